@@ -1,0 +1,1 @@
+"""The asset build, which turns content/ into assets/."""

@@ -1,0 +1,4 @@
+"""The kinds of asset: modules of this package that have a `jobs()`."""
+
+KINDS = """
+""".split()
