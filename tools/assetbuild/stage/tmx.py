@@ -1,0 +1,61 @@
+"""Writes Tiled's map format."""
+
+import base64
+import itertools
+import json
+import struct
+import zlib
+from xml.etree import ElementTree
+from xml.etree.ElementTree import SubElement
+
+from assetbuild.stage.terrain import TILE
+
+
+class MapWriter:
+    """Layers and object groups are drawn in the order they are added."""
+
+    def __init__(self, columns, rows, properties):
+        self._columns, self._rows = columns, rows
+        self._layer_ids, self._object_ids = itertools.count(1), itertools.count(1)
+        self._root = ElementTree.Element("map", version="1.8", orientation="orthogonal", renderorder="right-down")
+        self._root.attrib.update(_texts(width=columns, height=rows, tilewidth=TILE, tileheight=TILE))
+        _add_properties(self._root, properties)
+
+    def add_tileset(self, name, source, size, count, columns, gutter):
+        layout = _texts(tilewidth=TILE, tileheight=TILE, spacing=2 * gutter, margin=gutter)
+        tileset = SubElement(self._root, "tileset", _texts(firstgid=1, name=name, tilecount=count, columns=columns))
+        tileset.attrib.update(layout)
+        SubElement(tileset, "image", _texts(source=source, width=size[0], height=size[1]))
+
+    def add_tile_layer(self, name, tiles):
+        """`tiles` maps (column, row) to an index into the tileset."""
+        gids = [tiles.get((x, y), -1) + 1 for y in range(self._rows) for x in range(self._columns)]
+        attributes = _texts(id=next(self._layer_ids), name=name, width=self._columns, height=self._rows)
+        data = SubElement(SubElement(self._root, "layer", attributes), "data", encoding="base64", compression="zlib")
+        data.text = base64.b64encode(zlib.compress(struct.pack(f"<{len(gids)}I", *gids), 9)).decode()
+
+    def add_objects(self, name, objects):
+        group = SubElement(self._root, "objectgroup", _texts(id=next(self._layer_ids), name=name))
+        for item in objects:
+            element = SubElement(group, "object", _texts(id=next(self._object_ids), name=item.name, x=item.x, y=item.y))
+            if item.width or item.height:
+                element.attrib.update(_texts(width=item.width, height=item.height))
+            _add_properties(element, {"type": item.type, **item.properties})
+            if item.points:
+                SubElement(element, "polygon", points=" ".join(f"{x},{y}" for x, y in item.points))
+
+    def finish(self):
+        self._root.attrib.update(_texts(nextlayerid=next(self._layer_ids), nextobjectid=next(self._object_ids)))
+        ElementTree.indent(self._root, " ")
+        return ElementTree.tostring(self._root, encoding="UTF-8", xml_declaration=True) + b"\n"
+
+
+def _texts(**attributes):
+    return {name: str(value) for name, value in attributes.items()}
+
+
+def _add_properties(element, properties):
+    holder = SubElement(element, "properties")
+    for name, value in properties.items():
+        text = value if isinstance(value, str) else json.dumps(value, separators=(",", ":"))
+        SubElement(holder, "property", name=name, value=text)
