@@ -1,4 +1,5 @@
 """The kinds of asset: modules of this package that have a `jobs()`."""
 
 KINDS = """
+stage.build
 """.split()
