@@ -7,6 +7,7 @@ import os
 import sys
 import traceback
 
+from assetbuild.gallery import preview
 from assetbuild.kinds import KINDS
 from assetbuild.project import ASSETS
 from assetbuild.runner import Build
@@ -17,6 +18,7 @@ def parse_arguments():
     parser.add_argument("patterns", nargs="*", metavar="PATTERN", help="only jobs whose name holds this; * is wild")
     parser.add_argument("-j", "--workers", type=int, default=max(1, os.cpu_count() // 2), help="jobs run at once")
     parser.add_argument("--list", action="store_true", help="print the jobs' names and stop")
+    parser.add_argument("--preview", nargs=2, metavar=("MODULE", "PNG"), help="show a module's pictures and stop")
     return parser.parse_args()
 
 
@@ -33,6 +35,9 @@ def collect_jobs(build, patterns):
 
 def main():
     arguments = parse_arguments()
+    if arguments.preview:
+        preview(*arguments.preview, arguments.patterns)
+        return
     build = Build(ASSETS, arguments.workers)
     jobs = collect_jobs(build, arguments.patterns)
     if arguments.patterns and not jobs:

@@ -2,4 +2,7 @@
 
 KINDS = """
 stage.build
+fonts
+pictures
+sheets
 """.split()

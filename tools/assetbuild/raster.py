@@ -1,0 +1,66 @@
+"""From pictures to texels, and from texels to files."""
+
+import io
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+
+import numpy
+from PIL import Image
+from scipy import ndimage
+
+from assetbuild import cache
+
+DENSITY = 1.5  # texels per design pixel in sheets and atlases
+BLEED_REACH = 2  # texels
+JPEG_QUALITY = 90
+RASTERISERS = 3  # to a job; most of their time is start-up
+
+
+def rasterise(picture, density=DENSITY):
+    """A picture as an RGBA image with straight alpha."""
+    document = picture.svg(density).encode()
+    data = cache.remember("rasters", cache.digest(document), lambda: _convert(document))
+    return Image.open(io.BytesIO(data)).convert("RGBA")
+
+
+def rasterise_all(pictures, density=DENSITY):
+    """{name: Picture} as {name: image}."""
+    with ThreadPoolExecutor(RASTERISERS) as pool:
+        return dict(zip(pictures, pool.map(lambda picture: rasterise(picture, density), pictures.values())))
+
+
+def _convert(document):
+    result = subprocess.run(["rsvg-convert", "--unlimited"], input=document, capture_output=True)
+    if result.returncode:
+        raise ValueError(f"rsvg-convert: {result.stderr.decode().strip()}")
+    return result.stdout
+
+
+def is_opaque(image):
+    return image.getchannel("A").getextrema()[0] == 255
+
+
+def bleed(image):
+    """Gives clear texels the colour of the nearest visible one, so that filtering draws no dark fringe."""
+    texels = numpy.array(image)
+    clear = texels[..., 3] == 0
+    if clear.all() or not clear.any():
+        return image
+    distance, (rows, columns) = ndimage.distance_transform_edt(clear, return_indices=True)
+    near = clear & (distance <= BLEED_REACH)
+    texels[near, :3] = texels[rows[near], columns[near], :3]
+    return Image.fromarray(texels)
+
+
+def png_bytes(image):
+    buffer = io.BytesIO()
+    image.save(buffer, "PNG")
+    return buffer.getvalue()
+
+
+def jpeg_bytes(image):
+    if not is_opaque(image):
+        raise ValueError("a JPEG picture must be covered to its edges")
+    buffer = io.BytesIO()
+    image.convert("RGB").save(buffer, "JPEG", quality=JPEG_QUALITY, subsampling=0, optimize=True)
+    return buffer.getvalue()

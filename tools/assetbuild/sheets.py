@@ -1,0 +1,70 @@
+"""Sprite sheets. A content module names its `SHEET` and gives `frames()`; many modules may fill one sheet."""
+
+import functools
+import importlib
+import plistlib
+import re
+
+from assetbuild.packer import pack
+from assetbuild.pipeline import Job
+from assetbuild.project import content_modules, module_file
+from assetbuild.raster import DENSITY, is_opaque, png_bytes, rasterise_all
+
+SHEET_NAME = re.compile(r'^SHEET = "([^"]+)"', re.MULTILINE)
+DOCUMENT_TYPE = re.compile(rb"<!DOCTYPE.*\n")  # names a web address, which no reader should go and fetch
+
+
+def jobs():
+    contributors = {}
+    for module in content_modules("SHEET"):
+        # Read, not imported, so that a broken module fails its own sheet only.
+        for name in SHEET_NAME.findall(module_file(module).read_text(encoding="utf-8")):
+            contributors.setdefault(name, []).append(module)
+    return [
+        Job(f"sheet/{name}", modules, functools.partial(_gather, name, modules))
+        for name, modules in contributors.items()
+    ]
+
+
+def _gather(name, modules):
+    frames = {}
+    for module in modules:
+        for frame, picture in importlib.import_module(module).frames().items():
+            if frame in frames:
+                raise ValueError(f"{module} draws the frame {frame} again")
+            frames[frame] = picture
+    return sheet_files(name, frames)
+
+
+def sheet_files(name, frames):
+    """The ".plist" and ".png" of a sheet holding {frame name: Picture}."""
+    images = rasterise_all(frames)
+    page, *overflow = pack(images, untrimmed={frame for frame, picture in frames.items() if picture.insets})
+    if overflow:
+        raise ValueError(f"the sheet {name} has no room for {', '.join(overflow[0].placements)}")
+    index = {
+        "frames": {frame: _entry(page.placements[frame], frames[frame], images[frame]) for frame in frames},
+        "metadata": {"textureFileName": f"{name}.png", "density": DENSITY},
+    }
+    return {
+        f"images/{name}.plist": DOCUMENT_TYPE.sub(b"", plistlib.dumps(index)),
+        f"images/{name}.png": png_bytes(page.image),
+    }
+
+
+def _braced(*values):
+    return "{" + ",".join(map(str, values)) + "}"
+
+
+def _entry(placement, picture, image):
+    size = _braced(placement.width, placement.height)
+    entry = {
+        "frame": _braced(_braced(placement.x, placement.y), size),
+        "sourceColorRect": _braced(_braced(placement.left, placement.top), size),
+        "sourceSize": _braced(placement.source_width, placement.source_height),
+    }
+    if picture.insets:
+        entry["insets"] = _braced(*picture.insets)
+    if is_opaque(image):
+        entry["opaque"] = True
+    return entry
