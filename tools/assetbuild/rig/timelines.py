@@ -61,9 +61,11 @@ def _bone_curve(rig, rest, channel, curves):
 
 
 def _slot_curve(slot, channel, curves):
-    if curves:
-        return combined(curves, math.prod if NEUTRAL[channel] else sum)
-    return constant(dict(zip(LIGHT, rgb(slot.colour)), alpha=slot.alpha).get(channel, 0))
+    rest = dict(zip(LIGHT, rgb(slot.colour)), alpha=slot.alpha).get(channel, 0)
+    if not curves:
+        return constant(rest)
+    # A slot that is clear at rest could never appear if its keys multiplied that.
+    return combined(curves, (lambda values: (rest or 1) * math.prod(values)) if NEUTRAL[channel] else sum)
 
 
 def _keys(curve, seconds):
