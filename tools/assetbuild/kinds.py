@@ -4,5 +4,6 @@ KINDS = """
 stage.build
 fonts
 pictures
+rig.build
 sheets
 """.split()
