@@ -1,0 +1,1 @@
+"""The tunes and jingles, one to a module."""
