@@ -10,4 +10,4 @@ from assetbuild.draw.shading import blush, brush, contact_shadow, crescent, glin
 from assetbuild.draw.shapes import blob, box, curve, ellipse, fringe, fur, limb, points, polar, polygon, polyline
 from assetbuild.draw.shapes import puff, ring, seeded, spline, star_points
 from assetbuild.draw.svg import blur, clip, desaturate, drop_shadow, fill, line, linear, mask, mirrored, place, radial
-from assetbuild.draw.svg import shrink, silhouette, speckle, thicken, tint, turn
+from assetbuild.draw.svg import multiply, shrink, silhouette, speckle, thicken, tint, turn

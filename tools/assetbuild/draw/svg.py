@@ -7,6 +7,8 @@ under a name made from its own text, so drawings need no shared state and can be
 import hashlib
 from dataclasses import dataclass
 
+from assetbuild.draw.colour import channels
+
 # How fast outlines thicken as a drawing shrinks: at 0 they shrink with it, at 1 they keep their width.
 INK_COMPENSATION = 0.7
 
@@ -140,6 +142,14 @@ def tint(drawing, colour, amount):
     return _filtered(
         drawing,
         f'<feFlood flood-color="{colour}" flood-opacity="{amount}"/><feComposite in2="SourceGraphic" operator="atop"/>',
+    )
+
+
+def multiply(drawing, colour):
+    """A drawing as if lit by a coloured light: its white becomes `colour`."""
+    red, green, blue = channels(colour)
+    return _filtered(
+        drawing, f'<feColorMatrix values="{red:.3f} 0 0 0 0 0 {green:.3f} 0 0 0 0 0 {blue:.3f} 0 0 0 0 0 1 0"/>'
     )
 
 

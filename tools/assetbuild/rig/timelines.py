@@ -13,7 +13,7 @@ TOLERANCE = 1e-3
 
 def compile_animations(rig, setup):
     """The "animations" of a skeleton file. `setup` maps each bone's name to its entry in that file."""
-    keyed = {name: _curves_by_channel(rig, animation.motion) for name, animation in rig.animations.items()}
+    keyed = {name: curves_of(rig, animation.motion) for name, animation in rig.animations.items()}
     # The game keeps the pose between animations, so those of the body must put back whatever any other one moves.
     everything = sorted({key for curves in keyed.values() for key in curves})
     return [
@@ -22,7 +22,7 @@ def compile_animations(rig, setup):
     ]
 
 
-def _curves_by_channel(rig, motion):
+def curves_of(rig, motion):
     curves = defaultdict(list)
     for track in motion.tracks:
         kind, names = ("bone", rig.bones) if track.channel in BONE_CHANNELS else ("slot", rig.slots)
