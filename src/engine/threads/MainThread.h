@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+/// How other threads hand their results to the game.
+namespace engine::mainThread {
+
+/// Runs the function on the main thread in the next tick, in the order posted. Any thread.
+void post(std::function<void()> function);
+
+/// Runs what has been posted so far; what those functions post waits for the next call.
+void drain();
+
+/// Forgets what has been posted.
+void discard();
+
+}  // namespace engine::mainThread

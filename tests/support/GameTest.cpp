@@ -1,0 +1,5 @@
+#include "support/GameTest.h"
+
+#include "game/core/SearchPaths.h"
+
+GameTest::GameTest() { addAssetSearchPaths(); }

@@ -1,0 +1,3 @@
+#include "support/Paths.h"
+
+std::string projectPath(const std::string& relative) { return FENDREL_ROOT "/" + relative; }
