@@ -9,6 +9,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Random.h"
 #include "engine/files/Files.h"
+#include "skeleton/Slot.h"
 
 namespace {
 
@@ -135,3 +136,7 @@ Color Utils::stringToColor(const std::string& text) {
 void Utils::pauseNode(Node* node) { setTreePaused(node, true); }
 
 void Utils::resumeNode(Node* node) { setTreePaused(node, false); }
+
+void Utils::getBoxForSlot(const skeleton::Slot* slot, Rect& rect) {
+  if (slot) rect = slot->getBounds().value_or(rect);
+}

@@ -8,6 +8,10 @@
 
 #include "game/core/Prelude.h"
 
+namespace skeleton {
+class Slot;
+}
+
 /// Small helpers shared by the screens, the layout reader and the stage.
 class Utils {
  public:
@@ -46,6 +50,9 @@ class Utils {
   /// Pauses or resumes a node and all below it.
   static void pauseNode(Node* node);
   static void resumeNode(Node* node);
+
+  /// The box round what a slot shows, in its skeleton's space. A null or empty slot leaves `rect` alone.
+  static void getBoxForSlot(const skeleton::Slot* slot, Rect& rect);
 
   /// Hooks for outlining a box while debugging; they draw nothing in the game.
   static void showBounding(Node*) {}

@@ -9,7 +9,7 @@ from dataclasses import dataclass, field
 
 from assetbuild import cache, project, raster
 from assetbuild.draw import Picture
-from assetbuild.pipeline import Job
+from assetbuild.pipeline import Job, module_jobs
 from assetbuild.rig import encoding
 from assetbuild.rig.atlas import atlas_files
 from assetbuild.rig.compiler import compile_rig
@@ -31,7 +31,8 @@ def jobs():
     own = [
         Job(f"rigs/{name.removeprefix('content.')}", [name], lambda name=name: _baked(name).files) for name in modules
     ]
-    return [*own, Job("rigs/shared_atlases", modules, lambda: _shared_atlases(modules))]
+    samples = module_jobs("rigs", ENTRY_POINT, lambda module: bake(module.rigs(), with_json=True).files, "tests")
+    return [*own, *samples, Job("rigs/shared_atlases", modules, lambda: _shared_atlases(modules))]
 
 
 def bake(rigs, with_json=False):

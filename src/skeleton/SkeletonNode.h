@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "skeleton/Skeleton.h"
+
+namespace skeleton {
+
+/// A skeleton in the scene. It plays while the node ticks, visible or not, and is posed only when it is on screen.
+class SkeletonNode : public engine::Node, public Skeleton {
+ public:
+  explicit SkeletonNode(std::shared_ptr<const SkeletonData> data);
+
+  /// Whether the slots' dark colours show.
+  void setTwoColorTint(bool on) { _twoColorTint = on; }
+  bool isTwoColorTint() const { return _twoColorTint; }
+  void setGrayscale(bool on) { _grayscale = on; }
+  bool isGrayscale() const { return _grayscale; }
+
+  /// The box round the present pose, in the parent's space.
+  engine::Rect getBoundingBox() const override { return getNodeToParent().apply(getBounds()); }
+  void update(float dt) override { advance(dt); }
+
+ protected:
+  void onRemoved() override { clearListeners(); }
+
+ private:
+  bool _twoColorTint = false;
+  bool _grayscale = false;
+};
+
+}  // namespace skeleton
