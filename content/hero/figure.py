@@ -4,8 +4,8 @@ from assetbuild.draw import brush, glow, leaf, place, puff, ring, seeded, solid,
 from assetbuild.rig import Placed, Rig
 from assetbuild.rig.model import DEFAULT_SKIN
 from content.hero import body, head
+from content.hero.bloom import in_bloom
 from content.hero.body import resized
-from content.hero.outfits import PETAL_DRAPE, blossom_crown, petal_cape, petal_collar
 
 # How far each side's joints lie from the middle, for a girth of 1.
 HIP_X = {"near": -8, "far": 10}
@@ -18,6 +18,7 @@ SPARKS = [f"spark{index}" for index in range(4)]
 
 def figure(name, folder, form, outfit, shadow=None, **settings):
     """A rig of Fendrel standing at rest, with no animations yet."""
+    outfit = in_bloom(outfit) if form.blooming else outfit
     rig = Rig(name, folder, **settings)
     rig.bone("whole", (0, form.neck * 0.8))  # tumbles about his middle
     rig.bone("stance", (0, 0), "whole")  # squashes towards the ground
@@ -35,8 +36,7 @@ def figure(name, folder, form, outfit, shadow=None, **settings):
     hip = (-21, form.hips - 10)
     rig.part("satchel", Placed(body.satchel(), hip) if form.satchel else None, hip, "chest")
     _back(rig, form, outfit)
-    collar = petal_collar(outfit) if form.blooming else outfit.collar()
-    rig.slot("collar", Placed(resized(collar, form.girth), (0, form.neck + 2)), "chest")
+    rig.slot("collar", Placed(resized(outfit.collar(), form.girth), (0, form.neck + 2)), "chest")
     _arm(rig, form, outfit, "near")
     _head(rig, form, outfit)
     # From behind, raised arms would be lost behind so large a head.
@@ -69,22 +69,19 @@ def _leg(rig, form, outfit, side):
     _chain(rig, side, "hips", (HIP_X[side] * form.girth, form.hips), form.leg / 2, pieces)
 
 
-def _cape(form, outfit):
-    return resized(petal_cape(outfit) if form.blooming else outfit.cape(), form.cape)
-
-
 def _tail_and_cape(rig, form, outfit):
     rump, nape = (-14 * form.girth, form.hips - 3), (-7, form.neck + 6)
     rig.part("tail", Placed(body.tail(form, outfit), rump), rump, "hips")
-    rig.part("cape", Placed(_cape(form, outfit), nape), nape, "chest")
+    rig.part("cape", Placed(resized(outfit.cape(), form.cape), nape), nape, "chest")
 
 
 def _back(rig, form, outfit):
     """Seen from behind, the cape and the tail hang in front of the rest."""
     rump, nape = (0, form.hips + 2), (0, form.neck + 4)
     rig.part("back_tail", Placed(body.tail(form, outfit), rump, -72, 0.66), rump, "hips", shown=None)
-    upright = -PETAL_DRAPE if form.blooming else -outfit.drape
-    rig.part("back_cape", Placed(_cape(form, outfit), nape, upright, 0.84), nape, "chest", shown=None)
+    rig.part(
+        "back_cape", Placed(resized(outfit.cape(), form.cape), nape, -outfit.drape, 0.84), nape, "chest", shown=None
+    )
 
 
 def _head(rig, form, outfit):
@@ -108,8 +105,7 @@ def _head(rig, form, outfit):
     rig.bone("face", middle, "head")
     rig.slot("mouth", on_head(head.mouths()), "face")
     rig.slot("eyes", on_head(head.eyes()), "face")
-    crown = blossom_crown(outfit) if form.blooming else ""
-    rig.slot("hat", on_head({"side": outfit.hat(False) + crown, "back": outfit.hat(True) + crown}), "head")
+    rig.slot("hat", on_head({"side": outfit.hat(False), "back": outfit.hat(True)}), "head")
 
 
 def drop_back_view(rig):

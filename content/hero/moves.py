@@ -126,20 +126,9 @@ def spin(form):
         near_arm=(-88, -6),
         far_arm=(88, 6),
     )
-    width = m.scale(
-        "whole",
-        {
-            0: (1, 1),
-            0.2: (0.78, 1),
-            0.3: (0.95, 1),
-            0.4: (-0.78, 1),
-            0.6: (-1, 1),
-            0.8: (-0.6, 1),
-            0.801: (0.6, 1),
-            1: (1, 1),
-        },
-        [m.EASE_IN, m.EASE_OUT, m.STEPPED, m.EASE_OUT, m.EASE_IN, m.STEPPED, m.EASE_OUT],
-    )
+    widths = {0: 1, 0.2: 0.78, 0.3: 0.95, 0.4: -0.78, 0.6: -1, 0.8: -0.6, 0.801: 0.6, 1: 1}
+    curves = [m.EASE_IN, m.EASE_OUT, m.STEPPED, m.EASE_OUT, m.EASE_IN, m.STEPPED, m.EASE_OUT]
+    width = m.scale("whole", {moment: (across, 1) for moment, across in widths.items()}, curves)
     gusts = (
         m.show("*_gust", True)
         + m.swing("low_gust", 9)
@@ -230,8 +219,8 @@ def die(form):
 
 def greet(form):
     """The menus' idle: he breathes, looks about, and now and then waves."""
-    raised = m.rotate("far_arm", [0, -58, -58, -58, -58, 0]) + m.move_x("far_arm", [0, 9, 9, 9, 9, 0])
-    raised += m.rotate("far_forearm", [0, -10, -44, 6, -44, 6, -44, -10, 0])
+    raised = m.rotate("far_arm", [0, -50, -50, -50, -50, 0]) + m.move_x("far_arm", [0, 10, 10, 10, 10, 0])
+    raised += m.rotate("far_forearm", [0, -6, -40, 14, -40, 14, -40, -6, 0])
     tilt = m.rotate("head", [0, -9, -7, -9, 0]) + m.rotate("waist", [0, -3, -3, 0]) + m.swing("tail", 9, cycles=3)
     looks = face({0: "open", 0.62: "glad", 0.74: "open"}, {0: "smile", 0.52: "grin", 0.82: "smile"})
     blinks = m.blink("eyes", 0.14, 0.02) + m.blink("eyes", 0.42, 0.02) + m.blink("eyes", 0.93, 0.02)

@@ -1,4 +1,4 @@
-"""The five outfits, and the blossoms that the flower form adds to each.
+"""The five outfits.
 
 Hats are drawn on the head, capes and collars about the neck, and garments over a torso whose hips are at (0, 0).
 """
@@ -6,7 +6,7 @@ Hats are drawn on the head, capes and collars about the neck, and garments over 
 from dataclasses import dataclass
 from typing import Callable
 
-from assetbuild.draw import blob, box, brush, darken, ellipse, fill, flower, fur, glint, leaf, lighten, limb, line
+from assetbuild.draw import blob, box, brush, darken, ellipse, fill, fur, glint, leaf, lighten, limb, line
 from assetbuild.draw import linear, place, polygon, puff, seeded, solid, spark, spot, star
 from content.hero import seeds
 from content.hero.forms import CREAM, FUR
@@ -25,7 +25,6 @@ HIDE = "#94562e"
 SCARLET = "#e8402e"
 SLATE = "#4a6a96"
 
-PETAL_DRAPE = 44
 CLOAK = "M8,-4C-14,-14 -40,0 -52,22Q-62,42 -70,58Q-58,68 -46,62Q-34,72 -20,62Q-6,64 2,52C12,36 14,14 8,-4Z"
 
 
@@ -55,7 +54,7 @@ class Outfit:
     boots: str = CREAM
 
 
-def _clasp(colour=GOLD):
+def clasp(colour=GOLD):
     return solid(ellipse(8, 13, 5.4), colour, 2, width=1.4)
 
 
@@ -63,7 +62,7 @@ def _muffler(colour, marks=""):
     return solid(limb("-20,5,7 0,12,8.5 21,7,7"), colour, 3, marks, 2)
 
 
-def _band(top, bottom, colour):
+def band(top, bottom, colour):
     """A level stripe round the torso."""
     return fill(
         f"M-40,{top}Q0,{top + 8} 40,{top}V{bottom}Q0,{bottom + 8} -40,{bottom}Z",
@@ -83,7 +82,7 @@ def _leaf_cape():
 
 
 def _leaf_collar():
-    return leaf(8, 12, 34, 180, MOSS, 2.2, 0.4) + leaf(8, 12, 21, -8, MOSS, 2.2, 0.42) + _clasp()
+    return leaf(8, 12, 34, 180, MOSS, 2.2, 0.4) + leaf(8, 12, 21, -8, MOSS, 2.2, 0.42) + clasp()
 
 
 def _dune_wrap(from_behind):
@@ -103,7 +102,7 @@ def _dune_cloak():
 
 
 def _dune_tunic():
-    return _band(-70, 0, LINEN) + line("M8,-56V-24", TURQUOISE, 3.4) + _band(-20, -8, CORAL) + _band(0, 20, TURQUOISE)
+    return band(-70, 0, LINEN) + line("M8,-56V-24", TURQUOISE, 3.4) + band(-20, -8, CORAL) + band(0, 20, TURQUOISE)
 
 
 def _bobble_hat(_from_behind):
@@ -122,7 +121,7 @@ def _frost_cloak():
 
 def _frost_jumper():
     pattern = line("M-30,-26l8,-8l8,9l8,-9l8,9l8,-9l8,9l8,-9l8,8", SNOW, 3.6)
-    return _band(-70, -6, GLACIER) + pattern + _band(-12, -3, SNOW) + _band(-3, 20, SLATE)
+    return band(-70, -6, GLACIER) + pattern + band(-12, -3, SNOW) + band(-3, 20, SLATE)
 
 
 def _frost_scarf():
@@ -145,7 +144,7 @@ def _mage_cloak():
 
 
 def _mage_robe():
-    return _band(-70, 20, PLUM) + line("M9,-60V16", GOLD, 4) + _band(-17, -10, MIDNIGHT) + spot(9, -9, 5, 5, GOLD)
+    return band(-70, 20, PLUM) + line("M9,-60V16", GOLD, 4) + band(-17, -10, MIDNIGHT) + spot(9, -9, 5, 5, GOLD)
 
 
 def _flying_cap(from_behind):
@@ -176,52 +175,16 @@ def _flying_scarf():
 
 def _flying_jacket():
     fleece = brush("9,-62,7 10,-36,4.5 9,-8,3.4", LINEN) + "".join(spot(19, y, 2.2, 2.2, GOLD) for y in (-36, -24))
-    return _band(-70, -6, HIDE) + fleece + _band(-12, -4, LINEN) + _band(-4, 20, SLATE)
-
-
-def petal_cape(outfit):
-    """What every cape turns into in bloom."""
-
-    def petal(angle, length, colour):
-        shape = "M0,0C-22,22 -24,62 0,90C24,62 22,22 0,0Z"
-        blush = fill(box(-30, 0, 60, 92), linear(("#fff", 0.9), ("#fff", 0.35), ("#fff", 0), ("#fff", 0)))
-        drawing = solid(shape, colour, 4, blush + line("M0,24V70", "#fff", 2.4, 0.6), 2.2, darken(outfit.petals, 0.7))
-        return place(drawing, 4, -4, length, angle)
-
-    deep = darken(outfit.petals, 0.15)
-    under = petal(78, 0.82, deep) + petal(10, 0.8, deep) + petal(45, 1.14, deep)
-    return under + petal(62, 0.84, outfit.petals) + petal(29, 0.86, outfit.petals)
-
-
-def petal_collar(outfit):
-    petals = "".join(
-        leaf(7, 9, length, angle, lighten(outfit.petals, 0.35), 2, 0.46)
-        for angle, length in ((178, 34), (2, 23), (142, 29), (48, 22), (98, 22))
-    )
-    return petals + _clasp(outfit.shine)
-
-
-def blossom_crown(outfit):
-    leaves = ((-42, -22, 160), (-30, -36, 215), (-4, -44, 250), (22, -43, -50), (38, -34, -5))
-    pale = lighten(outfit.petals, 0.75)
-    blossoms = (
-        (-39, -27, 13, pale),
-        (36, -39, 12, pale),
-        (-21, -41, 15, outfit.petals),
-        (21, -47, 14, outfit.petals),
-        (0, -50, 17, pale),
-    )
-    wreath = "".join(leaf(x, y, 23, angle) for x, y, angle in leaves)
-    return wreath + "".join(flower(x, y, radius, colour, width=1.4, angle=x * 3) for x, y, radius, colour in blossoms)
+    return band(-70, -6, HIDE) + fleece + band(-12, -4, LINEN) + band(-4, 20, SLATE)
 
 
 MEADOW = Outfit("meadow", _leaf_cape, _leaf_collar, seeds.sun_seed, petals="#ff6fa8", shine="#ffd23a", drape=42)
 DUNE = Outfit(
     "dune",
     _dune_cloak,
-    lambda: _muffler(CORAL) + _clasp(TURQUOISE),
+    lambda: _muffler(CORAL) + clasp(TURQUOISE),
     seeds.cactus_seed,
-    petals="#ff4f7a",
+    petals="#b870ff",
     shine="#9cf04a",
     hat=_dune_wrap,
     garment=_dune_tunic,
@@ -233,7 +196,7 @@ FROST = Outfit(
     _frost_cloak,
     _frost_scarf,
     seeds.ice_seed,
-    petals="#58c8ff",
+    petals="#ff7a9c",
     shine="#7ceaff",
     hat=_bobble_hat,
     garment=_frost_jumper,
@@ -247,7 +210,7 @@ NIGHT = Outfit(
     _mage_cloak,
     lambda: _muffler(MIDNIGHT) + star(8, 14, 9),
     seeds.moon_seed,
-    petals="#c078ff",
+    petals="#ffb820",
     shine="#e0a0ff",
     hat=_mage_hat,
     garment=_mage_robe,
@@ -260,7 +223,7 @@ SKY = Outfit(
     _flying_scarf,
     lambda: _muffler(SCARLET),
     seeds.dandelion_seed,
-    petals="#ffc428",
+    petals="#38c0f4",
     shine="#ffb060",
     hat=_flying_cap,
     garment=_flying_jacket,

@@ -25,7 +25,7 @@ BODY = {
 
 THROW_SECONDS = 0.26
 RELEASE = 0.3  # of the throw; early, so that the seed answers the button at once
-STAR_COLOURS = ["#ffe040", "#ff6aa0", "#50d8ff", "#80ff60", "#ffe040"]
+STAR_COLOURS = ["#c87800", "#d81860", "#1058e0", "#089828", "#c87800"]  # deep, so that his outline still reads
 
 
 def rigs():

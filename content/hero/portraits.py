@@ -8,7 +8,7 @@ from content.hero.forms import BIG, FORMS
 from content.hero.outfits import MEADOW, OUTFITS
 
 
-def portrait(outfit=MEADOW, form=BIG, move=moves.greet, moment=0.59):
+def portrait(outfit=MEADOW, form=BIG, move=moves.greet, moment=0.6):
     """The whole of him at a moment of any move, standing on (0, 0) and about 270 high when big. By default he waves."""
     return still(figure("portrait", "ui", form, outfit), move(form), moment=moment)
 

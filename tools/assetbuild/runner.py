@@ -100,9 +100,17 @@ def _fingerprint(file, _modified):
 def _work(index):
     job, key = _worker_jobs[index]
     try:
-        return cache.remember(SHELF, key, lambda: _archive(job.make()))
+        return cache.remember(SHELF, key, lambda: _make_checked(job, key))
     except Exception:
         raise RuntimeError(traceback.format_exc()) from None
+
+
+def _make_checked(job, key):
+    """A result made from a file that was saved meanwhile must not be kept under the old file's key."""
+    outputs = job.make()
+    if _key(job) != key:
+        raise ValueError("a source changed while the job ran; build again")
+    return _archive(outputs)
 
 
 def _archive(outputs):
