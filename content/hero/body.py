@@ -36,7 +36,8 @@ def torso(form, outfit, from_behind=False):
     width, top = form.girth, -form.torso - 4
     shape = (
         f"M{-15 * width},{top}C{-24 * width},{top * 0.7} {-28 * width},{top * 0.2} {-21 * width},3"
-        f"C{-12 * width},14 {14 * width},14 {22 * width},2C{29 * width},{top * 0.25} {24 * width},{top * 0.7} {15 * width},{top}Z"
+        f"C{-12 * width},14 {14 * width},14 {22 * width},2"
+        f"C{29 * width},{top * 0.25} {24 * width},{top * 0.7} {15 * width},{top}Z"
     )
     belly = "" if from_behind else fill("M-2,-64C-10,-36 -11,-2 6,5C25,0 25,-40 16,-64Z", CREAM)
     marks = belly + outfit.garment() + spot(0, -54, 30, 12, "#8a3a20", 0.22)

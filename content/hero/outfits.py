@@ -6,7 +6,7 @@ Hats are drawn on the head, capes and collars about the neck, and garments over 
 from dataclasses import dataclass
 from typing import Callable
 
-from assetbuild.draw import blob, box, brush, darken, ellipse, fill, fur, glint, leaf, lighten, limb, line
+from assetbuild.draw import blob, brush, darken, ellipse, fill, fur, glint, leaf, lighten, limb, line
 from assetbuild.draw import linear, place, polygon, puff, seeded, solid, spark, spot, star
 from content.hero import seeds
 from content.hero.forms import CREAM, FUR

@@ -14,7 +14,7 @@ BORDER = 2  # texels of each image's own edge repeated round it, so that filteri
 
 @dataclass(frozen=True)
 class Placement:
-    """Where an image's trimmed part lies on its page (x, y) and in the image (left, top), in texels from the top left."""
+    """Where an image's trimmed part lies on its page (x, y) and in the image (left, top), in texels."""
 
     x: int
     y: int
@@ -86,7 +86,7 @@ def _best_layout(sizes, max_side):
 
 
 def _layout(sizes, page_width, page_height):
-    """Drops each rectangle to the lowest place on the skyline. Gives {index: (x, y)} of those that fit, and the size used."""
+    """Drops each rectangle as low as it goes. Gives {index: (x, y)} of those that fit, and the size used."""
     skyline = numpy.zeros(page_width, int)
     corners = {}
     for index, (width, height) in enumerate(sizes):

@@ -1,4 +1,4 @@
-"""Stand-alone pictures. A content module's `pictures()` gives {path in assets/: Picture}, drawn one texel to a pixel."""
+"""Stand-alone pictures, one texel to a pixel. A content module's `pictures()` gives {path in assets/: Picture}."""
 
 from assetbuild.pipeline import module_jobs
 from assetbuild.raster import bleed, is_opaque, jpeg_bytes, png_bytes, rasterise_all
