@@ -2,10 +2,12 @@
 
 from assetbuild.stage.checks import check_course, check_terrain, check_things
 from assetbuild.stage.collision import collision_shapes
+from assetbuild.stage.dressing import Dressing
 from assetbuild.stage.notation import START, WAYPOINT
 from assetbuild.stage.source import read_stage
 from assetbuild.stage.terrain import TILE
 from assetbuild.stage.things import place_things
+from assetbuild.stage.tileset import COLUMNS, GUTTER
 from assetbuild.stage.tmx import MapWriter
 
 _FIRST_ENEMY = 100
@@ -27,12 +29,19 @@ def compile_stage(path):
     stage, things = load(path)
     properties = {"idea": stage.idea, "zoneIndex": stage.zone, "mapIndex": stage.background}
     writer = MapWriter(stage.terrain.width, stage.terrain.height, properties | _waypoints(stage, things))
-    writer.add_objects("things", drawing_order(things))
+    dressing = Dressing(stage, things)
+    tileset = dressing.tileset
+    writer.add_tileset(tileset.name, f"tiles/{tileset.name}.png", tileset.size(), len(tileset.tiles), COLUMNS, GUTTER)
+    for number, layer in enumerate(dressing.back, 1):
+        writer.add_tile_layer(f"back {number}", layer)
+    writer.add_objects("things", _drawing_order(things))
+    for number, layer in enumerate(dressing.front, 1):
+        writer.add_tile_layer(f"front {number}", layer)
     writer.add_objects("collision", collision_shapes(stage.terrain))
     return writer.finish()
 
 
-def drawing_order(things):
+def _drawing_order(things):
     """The map objects from back to front: furniture, enemies, the hero."""
     objects = [thing.object for thing in things if thing.object.type >= 0]
     return sorted(objects, key=lambda item: (item.type == START, item.type >= _FIRST_ENEMY))

@@ -28,8 +28,8 @@ class MapWriter:
         SubElement(tileset, "image", _texts(source=source, width=size[0], height=size[1]))
 
     def add_tile_layer(self, name, tiles):
-        """`tiles` maps (column, row) to an index into the tileset."""
-        gids = [tiles.get((x, y), -1) + 1 for y in range(self._rows) for x in range(self._columns)]
+        """`tiles` maps (column, row) to a gid."""
+        gids = [tiles.get((x, y), 0) for y in range(self._rows) for x in range(self._columns)]
         attributes = _texts(id=next(self._layer_ids), name=name, width=self._columns, height=self._rows)
         data = SubElement(SubElement(self._root, "layer", attributes), "data", encoding="base64", compression="zlib")
         data.text = base64.b64encode(zlib.compress(struct.pack(f"<{len(gids)}I", *gids), 9)).decode()
