@@ -5,7 +5,7 @@ import importlib
 import plistlib
 import re
 
-from assetbuild.packer import pack
+from assetbuild.packer import Placement, pack
 from assetbuild.pipeline import Job
 from assetbuild.project import content_modules, module_file
 from assetbuild.raster import DENSITY, is_opaque, png_bytes, rasterise_all
@@ -42,29 +42,33 @@ def sheet_files(name, frames):
     page, *overflow = pack(images, untrimmed={frame for frame, picture in frames.items() if picture.insets})
     if overflow:
         raise ValueError(f"the sheet {name} has no room for {', '.join(overflow[0].placements)}")
-    index = {
-        "frames": {frame: _entry(page.placements[frame], frames[frame], images[frame]) for frame in frames},
-        "metadata": {"textureFileName": f"{name}.png", "density": DENSITY},
-    }
-    return {
-        f"images/{name}.plist": DOCUMENT_TYPE.sub(b"", plistlib.dumps(index)),
-        f"images/{name}.png": png_bytes(page.image),
-    }
+    entries = {frame: _entry(page.placements[frame], images[frame], frames[frame].insets) for frame in frames}
+    return {f"images/{name}.plist": _index(name, entries), f"images/{name}.png": png_bytes(page.image)}
+
+
+def single_frame_index(name, frame, image):
+    """The ".plist" of a sheet whose whole image is one frame."""
+    return _index(name, {frame: _entry(Placement(0, 0, *image.size, 0, 0, *image.size), image)})
+
+
+def _index(name, entries):
+    index = {"frames": entries, "metadata": {"textureFileName": f"{name}.png", "density": DENSITY}}
+    return DOCUMENT_TYPE.sub(b"", plistlib.dumps(index))
 
 
 def _braced(*values):
     return "{" + ",".join(map(str, values)) + "}"
 
 
-def _entry(placement, picture, image):
+def _entry(placement, image, insets=None):
     size = _braced(placement.width, placement.height)
     entry = {
         "frame": _braced(_braced(placement.x, placement.y), size),
         "sourceColorRect": _braced(_braced(placement.left, placement.top), size),
         "sourceSize": _braced(placement.source_width, placement.source_height),
     }
-    if picture.insets:
-        entry["insets"] = _braced(*picture.insets)
+    if insets:
+        entry["insets"] = _braced(*insets)
     if is_opaque(image):
         entry["opaque"] = True
     return entry

@@ -33,6 +33,7 @@ ZONE = Zone(
         "fence": Prop(props.fence, every=28, footing=3, outdoors=True),
         "sunflowers": Prop(props.sunflowers, every=26, outdoors=True),
         "beehive": Prop(props.beehive, every=70, outdoors=True),
+        "butterflies": Prop(props.butterflies, every=40, outdoors=True),
         "signpost": Prop(props.signpost),
         "daisies": Prop(partial(props.posy, colours=(WHITE, YELLOW, WHITE)), every=12, outdoors=True),
         "campions": Prop(partial(props.posy, colours=(PINK, WHITE)), every=13, outdoors=True),

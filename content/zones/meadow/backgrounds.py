@@ -44,8 +44,12 @@ def _mountain(x, base, reach, height, tones, snow):
     lit, haze, shade = tones
     body = shape((-1, 0), (-0.5, 0.52), (-0.36, 0.56), (0, 1), (0.26, 0.68), (0.4, 0.66), (1, 0), radius=24)
     flank = shape((0, 1), (-0.05, 0.72), (0.09, 0.56), (0.02, 0.36), (0.2, 0), (1, 0), (1, 1))
-    cap = shape((-0.3, 0.72), (-0.15, 0.76), (-0.08, 0.68), (-0.02, 0.8), (0.08, 0.7), (0.14, 0.8), (0.3, 0.74), (0, 1.3))
-    return fill(body, linear(lit, haze)) + clip(body, fill(cap, snow, 0.8) + fill(flank, linear((shade, 0.45), (shade, 0))))
+    cap = shape(
+        (-0.3, 0.72), (-0.15, 0.76), (-0.08, 0.68), (-0.02, 0.8), (0.08, 0.7), (0.14, 0.8), (0.3, 0.74), (0, 1.3)
+    )
+    return fill(body, linear(lit, haze)) + clip(
+        body, fill(cap, snow, 0.8) + fill(flank, linear((shade, 0.45), (shade, 0)))
+    )
 
 
 def _tree(rng, x, y, scale, greenery):

@@ -86,8 +86,14 @@ def cliff(loop):
     rng = loop.rng
     shade = fill(loop.band(0, 26), linear((SOIL_DARK, 0.5), (SOIL_DARK, 0), towards=(1, 0)))
     face = fill(loop.band(-2, 6), SOIL_OUTLINE)
-    stones = "".join(_bank_stone(rng, rng.uniform(7, 10), y, rng.uniform(13, 18), 17) for y in loop.spread(7, 0.12))
-    return shade + face + loop.repeat(stones)
+    chinks, stones, y = "", "", 0
+    for share in (0.19, 0.11, 0.16, 0.1, 0.13, 0.2, 0.11):
+        height = share * loop.height
+        width = height * 0.3 + rng.uniform(6, 10)
+        chinks += pebble(rng, rng.uniform(20, 25), y, rng.uniform(5, 8), 0.5)
+        stones += _bank_stone(rng, width - rng.uniform(5, 8), y + height / 2, width, height * 0.6)
+        y += height
+    return shade + face + loop.repeat(chinks) + loop.repeat(stones)
 
 
 def _bank_stone(rng, x, y, radius_x, radius_y):
@@ -137,7 +143,12 @@ def brook(loop):
     rng = loop.rng
     eddies = "".join(spot(x, y, rng.uniform(26, 44), 7, "#2c80c0", 0.25) for x, y in loop.scatter(4, 56))
     bubbles = "".join(spot(x, y, 2, 2, "#fff", 0.35) for x, y in loop.scatter(5, 30))
-    return fill(loop.everywhere(), WATER[0]) + loop.repeat(eddies + _ripples(rng, loop.scatter(6, 40), 0.2) + bubbles)
+    currents = "".join(fill(loop.band(loop.wave(y, 6, 3), loop.wave(y + 17, 6, 2)), WATER[1], 0.4) for y in (14, 66))
+    return (
+        fill(loop.everywhere(), WATER[0])
+        + currents
+        + loop.repeat(eddies + _ripples(rng, loop.scatter(11, 30), 0.3) + bubbles)
+    )
 
 
 def brook_top(loop):
@@ -156,7 +167,7 @@ def fieldstone(rng):
     x, y = rng.uniform(12, 40), rng.uniform(26, 40)
     marks = fill(box(8, 8, 36, 36, 6), "#fff", 0.14) + line(f"M{x},52l-3,-9l4,-6", "#6a6470", 1.3, 0.7)
     marks += "".join(spot(rng.uniform(8, 44), rng.uniform(12, y), 1.8, 1.2, "#6a6470", 0.4) for _ in range(4))
-    left = rng.uniform(-14, 26)
+    left = rng.choice((-14, -6, 24, 60))
     moss = blob([(left, -4), (left + 36, -4), (left + 32, 9), (left + 22, 8), (left + 15, 15), (left + 5, 9)])
     marks += fill(moss, GRASS[1], outline=GRASS[0], width=1.6)
     return solid(box(2, 2, 48, 48, 7), rng.choice(("#bdb6ac", "#c4baa8")), 5, marks, 2, "#544a50")

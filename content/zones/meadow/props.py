@@ -1,17 +1,18 @@
 """What grows and stands in the meadow. Scenery has thin, soft outlines, so that it never looks solid."""
 
 from assetbuild.draw import box, brush, clip, curve, darken, ellipse, fill, flower, foliage, glow, grass_tuft, leaf
-from assetbuild.draw import lighten, limb, line, linear, place, polygon, solid, spot, stone
+from assetbuild.draw import limb, line, linear, place, polygon, solid, spot, stone
 from content.zones.meadow.palette import LEAVES, PETALS, STEM
 
 TRUNK, WEATHERED_WOOD, STRAW = "#9a7452", "#e4cc9c", "#ecc868"
+SUNLIT_LEAVES = ("#a4e860", "#80d450")
 
 
 def _crown(rng, x, y, radius_x, radius_y, tones=LEAVES):
     drawing = foliage(rng, x, y, radius_x, radius_y, tones, 13)
     for _ in range(int(radius_x / 6)):
         at = x + rng.uniform(-0.75, 0.75) * radius_x, y + rng.uniform(-0.75, 0.6) * radius_y
-        drawing += leaf(*at, rng.uniform(9, 14), rng.uniform(20, 130), lighten(tones[1], rng.uniform(0.1, 0.4)), 0)
+        drawing += leaf(*at, rng.uniform(9, 14), rng.uniform(20, 130), rng.choice(SUNLIT_LEAVES), 0)
     return drawing
 
 
@@ -38,7 +39,9 @@ def blossom_tree(rng):
     for clump in ((-34, -128, 36, 24), (34, -134, 36, 25), (-2, -164, 48, 32)):
         drawing += foliage(rng, *clump, tones)
     for _ in range(11):
-        drawing += flower(rng.uniform(-52, 52), rng.uniform(-170, -118), rng.uniform(4, 6), "#fff", "#f08", width=0)
+        drawing += flower(
+            rng.uniform(-52, 52), rng.uniform(-170, -118), rng.uniform(4, 6), "#fff4f8", "#ffd070", width=0
+        )
     return drawing + leaf(22, -78, 7, 40, tones[1], 0) + leaf(-18, -44, 7, 120, tones[2], 0)
 
 
@@ -74,12 +77,13 @@ def posy(rng, colours):
     return "".join(_bloom(x, rng.uniform(18, 24) + 10 * (x == 0), colour) for x, colour in places)
 
 
-def sunflowers(rng):
+def sunflowers(_):
     drawing = ""
     for x, height in ((9, 56), (-7, 84)):
         drawing += line(f"M{x},2q-5,{-height / 2} 0,{-height}", STEM, 3)
         drawing += leaf(x - 2, -height * 0.3, 17, 205, width=1) + leaf(x - 2, -height * 0.5, 16, -30, width=1)
-        drawing += flower(x, -height, 16, "#ffd23a", petals=12, width=0.7, angle=rng.uniform(0, 30))
+        for colour, first in (("#f8b820", 15), ("#ffdc40", 0)):
+            drawing += "".join(leaf(x, -height, 17, angle, colour, 0, 0.24) for angle in range(first, 360, 30))
         drawing += solid(ellipse(x, -height, 6.5), "#8a5426", 2, width=0.8)
     return drawing
 
@@ -91,6 +95,14 @@ def long_grass(rng):
         tone = rng.choice(("#58ae3c", "#74c43c", "#92d450"))
         drawing += brush([(x, 2, 2.2), (x + lean * 0.3, -height * 0.55, 1.7), (x + lean, -height, 0.3)], tone)
     return drawing + line("M3,0q-2,-20 4,-36", STEM, 1.2) + glow(7, -39, 10, "#fff", 1) + spot(7, -39, 2, 2, "#e8e0b0")
+
+
+def butterflies(rng):
+    wings = "M0,0C-12,-14 -16,0 -5,2C-11,9 -1,10 0,2C3,10 12,7 5,1C15,-3 9,-15 0,0Z"
+    drawing = _bloom(-6, 24, PETALS[2]) + grass_tuft(8, 1, 0.8)
+    for x, y, colour in ((10, -62, "#fff"), (-10, -86, "#ffb0d0")):
+        drawing += place(fill(wings, colour, outline=darken(colour, 0.5), width=0.9), x, y, 0.8, rng.uniform(-30, 30))
+    return drawing
 
 
 def toadstool(x, y, scale, lean, colour="#e2b070"):
@@ -145,5 +157,7 @@ def glow_worms(rng):
 
 def shelf_fungus(_):
     shape = "M-14,0C-12,-11 12,-11 14,0Q0,5 -14,0Z"
-    shelf = spot(1, 4, 14, 4, "#24120e", 0.35) + fill(shape, "#94684a") + clip(shape, line("M-14,0Q0,4 14,0", "#c8a078", 3))
+    shelf = (
+        spot(1, 4, 14, 4, "#24120e", 0.35) + fill(shape, "#94684a") + clip(shape, line("M-14,0Q0,4 14,0", "#c8a078", 3))
+    )
     return place(shelf, -5, -8) + place(shelf, 8, 4, 0.8) + place(shelf, -7, 14, 0.6)

@@ -6,8 +6,8 @@ from pathlib import Path
 
 from assetbuild.project import CONTENT
 from assetbuild.stage.compiler import compile_stage, load
-from assetbuild.stage.notation import COMMON_KEYS, DEFAULT_LEGEND, KINDS
-from assetbuild.stage.preview import WINDOWS, StagePainter, stack
+from assetbuild.stage.notation import COMMON_KEYS, DEFAULT_LEGEND, ENEMY_TYPES, KINDS
+from assetbuild.stage.preview import WINDOWS, StagePainter
 from assetbuild.stage.source import StageError
 from assetbuild.stage.tileset import tileset_of, zone_art
 
@@ -22,22 +22,37 @@ def compile_map(arguments):
 
 def picture(arguments):
     """draw a whole stage"""
-    StagePainter(*load(arguments.source), arguments.collision).whole().save(arguments.output)
+    stage, things = load(arguments.source)
+    painter = StagePainter(stage, things, arguments.collision)
+    painter.whole().save(arguments.output)
+    enemies = sum(thing.object.type in ENEMY_TYPES for thing in things)
+    print(f"{stage.terrain.width} x {stage.terrain.height} tiles, {enemies} enemies")
+    surfaces = stage.terrain.surfaces()
+    overdraw, column = max(
+        ((painter.overdraw(top.column, top.row - 1), top.column) for top in surfaces), default=(1, 0)
+    )
+    print(f"overdraw of tiles and background: at most {overdraw:.2f}, near column {column}")
 
 
 def view(arguments):
     """draw what the player sees with the hero in a cell, at 16:9, 21:9 and 4:3"""
     stage, things = load(arguments.source)
     painter, row = StagePainter(stage, things), stage.terrain.height - 1 - arguments.height
-    stack([painter.view(window, arguments.column, row) for window in WINDOWS]).save(arguments.output)
+    _save_views(painter, [(arguments.column, row)] * len(WINDOWS), arguments.output)
 
 
 def zone(arguments):
     """draw a zone's terrain, props and background at 16:9, 21:9 and 4:3"""
     stage, things = load(SHOWCASE)
     stage.zone, stage.background = arguments.zone, arguments.background
-    painter = StagePainter(stage, things)
-    stack([painter.view(window, *cell) for window, cell in zip(WINDOWS, SHOWCASE_CELLS)]).save(arguments.output)
+    _save_views(StagePainter(stage, things), SHOWCASE_CELLS, arguments.output)
+
+
+def _save_views(painter, cells, output):
+    for (shape, window), cell in zip(WINDOWS.items(), cells):
+        path = output.with_stem(f"{output.stem}-{shape}")
+        painter.view(window, *cell).save(path)
+        print(path)
 
 
 def props(arguments):

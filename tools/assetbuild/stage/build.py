@@ -1,15 +1,45 @@
-"""The jobs that make maps."""
+"""The jobs that make maps, and each zone's tiles and backgrounds."""
+
+from functools import partial
+
+from PIL import Image
 
 from assetbuild.pipeline import Job
 from assetbuild.project import CONTENT, ROOT
+from assetbuild.raster import jpeg_bytes, png_bytes
+from assetbuild.sheets import single_frame_index
+from assetbuild.stage.backgrounds import far_image, near_image
 from assetbuild.stage.compiler import compile_stage
+from assetbuild.stage.tileset import drawn_zones, tileset_of, zone_art, zone_module
 
 
 def jobs():
     stages = [_map_job(path, path.stem) for path in sorted((CONTENT / "stages").glob("*.stage"))]
     tests = [_map_job(path, f"test-{path.stem}") for path in sorted((ROOT / "tests" / "stages").glob("*.stage"))]
-    return stages + tests
+    zones = [Job(f"zone/{number}", [zone_module(number)], partial(_zone_files, number)) for number in drawn_zones()]
+    return zones + stages + tests
 
 
 def _map_job(path, name):
-    return Job(f"stage/{name}", [path], lambda: {f"maps/{name}.tmx": compile_stage(path)})
+    return Job(f"stage/{name}", [path, CONTENT / "zones"], lambda: {f"maps/{name}.tmx": compile_stage(path)})
+
+
+def _zone_files(number):
+    """The game draws the sheet. The picture beside the maps, at one texel to a pixel, is the one that Tiled shows."""
+    tileset = tileset_of(number)
+    sheet = tileset.image()
+    files = {
+        f"images/{tileset.name}.plist": single_frame_index(tileset.name, f"tiles/{tileset.name}", sheet),
+        f"images/{tileset.name}.png": _compact_png(sheet),
+        f"maps/tiles/{tileset.name}.png": _compact_png(tileset.image(density=1)),
+    }
+    for variant, background in enumerate(zone_art(number).backgrounds, 1):
+        name = f"background/background_{number}_{variant}"
+        files[f"{name}_layer1.jpg"] = jpeg_bytes(far_image(background))
+        files[f"{name}_layer2.png"] = _compact_png(near_image(background))
+    return files
+
+
+def _compact_png(image):
+    """Ten zones in full colour would take more room than all the other assets together."""
+    return png_bytes(image.quantize(method=Image.Quantize.LIBIMAGEQUANT))

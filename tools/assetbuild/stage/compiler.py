@@ -3,14 +3,12 @@
 from assetbuild.stage.checks import check_course, check_terrain, check_things
 from assetbuild.stage.collision import collision_shapes
 from assetbuild.stage.dressing import Dressing
-from assetbuild.stage.notation import START, WAYPOINT
+from assetbuild.stage.notation import ENEMY_TYPES, START, WAYPOINT
 from assetbuild.stage.source import read_stage
 from assetbuild.stage.terrain import TILE
 from assetbuild.stage.things import place_things
 from assetbuild.stage.tileset import COLUMNS, GUTTER
 from assetbuild.stage.tmx import MapWriter
-
-_FIRST_ENEMY = 100
 
 
 def load(path, text=None):
@@ -44,7 +42,7 @@ def compile_stage(path):
 def _drawing_order(things):
     """The map objects from back to front: furniture, enemies, the hero."""
     objects = [thing.object for thing in things if thing.object.type >= 0]
-    return sorted(objects, key=lambda item: (item.type == START, item.type >= _FIRST_ENEMY))
+    return sorted(objects, key=lambda item: (item.type == START, item.type in ENEMY_TYPES))
 
 
 def _waypoints(stage, things):

@@ -5,7 +5,7 @@ import functools
 from PIL import ImageDraw, ImageFont
 
 from assetbuild.draw.letters import FONT_FILE
-from assetbuild.stage.notation import KIND_NAMED, PROP, START, WAYPOINT, Fit
+from assetbuild.stage.notation import ENEMY_TYPES, KIND_NAMED, PROP, START, WAYPOINT, Fit
 from assetbuild.stage.terrain import TILE
 
 INK, PATH_COLOUR, SHAPE_COLOUR = "#301828", "#ffffff", "#ff00ff"
@@ -21,7 +21,7 @@ def draw_mark(image, thing):
     left, top, right, bottom = item.x, item.y, item.x + item.width, item.y + item.height
     if item.type in (START, WAYPOINT):
         left, top, right = left - TILE / 3, top - TILE, right + TILE / 3
-    colour = COLOURS.get(item.name, ENEMY_COLOUR if 100 <= item.type < 200 else THING_COLOUR)
+    colour = COLOURS.get(item.name, ENEMY_COLOUR if item.type in ENEMY_TYPES else THING_COLOUR)
     middle = (left + right) / 2, (top + bottom) / 2
     _draw_reach(canvas, thing, middle)
     if item.name == "coin":

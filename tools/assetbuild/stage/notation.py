@@ -34,6 +34,7 @@ class Kind:
 
 
 START, GOAL, BOSS = 10000, 15, 119
+ENEMY_TYPES = range(100, 200)
 WAYPOINT, PROP = -1, -2  # these leave no map object
 
 _BOX = "items gold vine"

@@ -12,10 +12,9 @@ from assetbuild.stage.marks import draw_mark, draw_shape
 from assetbuild.stage.terrain import TILE
 from assetbuild.stage.tileset import zone_art
 
-WINDOWS = ((1280, 720), (1680, 720), (1280, 960))
+WINDOWS = {"16x9": (1280, 720), "21x9": (1680, 720), "4x3": (1280, 960)}
 STRIP_COLUMNS = 64  # a long stage is folded into strips of this many
 RULER = 26  # px
-GAP = 12  # px
 PAGE_COLOUR, RULER_COLOUR = "#2c3040", "#f0e8d0"
 
 
@@ -36,9 +35,8 @@ class StagePainter:
     def view(self, window, column, row):
         """What a window shows with the hero in a cell."""
         width, height = window
-        left = max(0, min(round((column + 0.5) * TILE - width / 2), self._size[0] - width))
-        top = max(0, min((row + 1) * TILE - height // 2, self._size[1] - height))
-        camera = left, self._size[1] - height - top
+        camera = self._camera(window, column, row)
+        left, top = camera[0], self._size[1] - height - camera[1]
         view = Image.new("RGBA", window, "#f0f")
         _, down = slide(FAR_PARALLAX, camera, window, self._size)
         view.paste(self._far, ((width - self._far.width) // 2, height - self._far.height + down))
@@ -55,7 +53,26 @@ class StagePainter:
             self._draw_near(strip, left, 0)
             strip.alpha_composite(self._map.crop((left, 0, left + width, height)))
             strips += [_ruler(left, width), strip.crop((0, 0, min(width, self._size[0] - left), height))]
-        return stack(strips, gap=0)
+        return _stack(strips)
+
+    def overdraw(self, column, row):
+        """How many times over the background and the tiles cover a 16:9 window with the hero in a cell."""
+        window = width, height = WINDOWS["16x9"]
+        left, bottom = camera = self._camera(window, column, row)
+        top = self._size[1] - height - bottom
+        tiles = sum(
+            _overlap(x * TILE - left, width) * _overlap(y * TILE - top, height)
+            for layer in self._dressing.back + self._dressing.front
+            for x, y in layer
+            if -TILE < x * TILE - left < width
+        )
+        near = max(0, self._near.height - slide(NEAR_PARALLAX, camera, window, self._size)[1])
+        return 1 + near / height + tiles / (width * height)
+
+    def _camera(self, window, column, row):
+        """The window's bottom left corner, from the map's."""
+        hero = round((column + 0.5) * TILE), self._size[1] - (row + 1) * TILE
+        return [max(0, min(at - side // 2, whole - side)) for at, side, whole in zip(hero, window, self._size)]
 
     def _draw_near(self, image, left, down):
         layer = Image.new("RGBA", image.size)
@@ -70,12 +87,17 @@ class StagePainter:
                 self._map.alpha_composite(tile_image(gid), (x * TILE, y * TILE))
 
 
-def stack(images, gap=GAP):
-    size = max(image.width for image in images), sum(image.height + gap for image in images) - gap
+def _overlap(start, length):
+    """How much of a tile that begins at `start` lies between 0 and `length`."""
+    return max(0, min(start + TILE, length) - max(start, 0))
+
+
+def _stack(images):
+    size = max(image.width for image in images), sum(image.height for image in images)
     page, y = Image.new("RGB", size, PAGE_COLOUR), 0
     for image in images:
         page.paste(image, (0, y))
-        y += image.height + gap
+        y += image.height
     return page
 
 

@@ -45,8 +45,9 @@ class _Scenery:
         every = self._props[name].every
         sites = [cell for cell in self._terrain.cells() if self._is_site(self._props[name], *cell)]
         self._rng.shuffle(sites)
-        wanted, chosen = int(len(sites) / every + self._rng.random()), []
-        apart = every / 2 if self._props[name].on in (On.FLOOR, On.CEILING) else every**0.5
+        wanted = int(len(sites) / every + self._rng.random())
+        chosen = [cell for placed, cell in self.placed if placed == name]
+        apart = every / 2 if self._props[name].on in (On.FLOOR, On.CEILING) else every ** 0.5
         for x, y in sites:
             if len(chosen) < wanted and all(abs(x - u) + abs(y - v) >= apart for u, v in chosen):
                 if self._fits(name, x, y) and self._keeps_clear(name, x, y):
