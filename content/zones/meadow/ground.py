@@ -54,7 +54,7 @@ def _topsoil(loop):
     details = "".join(_clod(rng, x, rng.uniform(44, 80), "#f0b878", 0.08) for x in loop.spread(6))
     details += _grit(rng, [(x, rng.uniform(36, 96)) for x in loop.spread(34)])
     details += pebble(rng, 118, 72, 7, 0.1) + pebble(rng, 272, 54, 5, 0) + pebble(rng, 20, 84, 4, 0.2)
-    details += root(62, 18, 52) + root(212, 18, 36, -1)
+    details += root(62, 18, 40)
     return drawing + loop.repeat(details)
 
 
@@ -104,7 +104,7 @@ def _bank_stone(rng, x, y, radius_x, radius_y):
 def underside(loop):
     rng, hem = loop.rng, loop.teeth(1, 5, 7)
     roots = "".join(root(x, -4, rng.uniform(16, 26), rng.choice((-1, 1))) for x in loop.spread(2))
-    clods = fill(loop.band(loop.wave(-11, 4, 4), hem, 1), darken(LOAM, 0.22))
+    clods = fill(loop.band(loop.wave(-11, 4, 4), hem, 1), mix(LOAM, SOIL_OUTLINE, 0.35))
     shade = fill(loop.band(-24, 0), linear((SOIL_DARK, 0), (SOIL_DARK, 0.4)))
     pebbles = "".join(pebble(rng, x, rng.uniform(-6, -2), rng.uniform(5, 8), 0.45) for x in loop.spread(3))
     return loop.repeat(roots) + shade + clods + line(loop.trace(hem, 1), SOIL_OUTLINE, 2.8) + loop.repeat(pebbles)

@@ -1,7 +1,7 @@
 """What grows and stands in the meadow. Scenery has thin, soft outlines, so that it never looks solid."""
 
 from assetbuild.draw import box, brush, clip, curve, darken, ellipse, fill, flower, foliage, glow, grass_tuft, leaf
-from assetbuild.draw import limb, line, linear, place, polygon, solid, spot, stone
+from assetbuild.draw import lighten, limb, line, linear, place, polygon, solid, spot, stone
 from content.zones.meadow.palette import LEAVES, PETALS, STEM
 
 TRUNK, WEATHERED_WOOD, STRAW = "#9a7452", "#e4cc9c", "#ecc868"

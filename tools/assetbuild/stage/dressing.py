@@ -1,5 +1,6 @@
 """Chooses the tiles of a stage. Pieces pile up cell by cell, and the piles are then sliced into layers."""
 
+import itertools
 from collections import defaultdict
 
 from assetbuild.draw import seeded
@@ -67,6 +68,10 @@ class Dressing:
                     self._lay(("rim_down", facing, y % EDGE_PERIOD), x, y)
                 if is_open(x, y + facing):
                     self._lay(("rim_across", facing, x % EDGE_PERIOD), x, y)
+            for across, down in itertools.product(BOTH_WAYS, repeat=2):
+                if is_open(x + across, y) and is_open(x, y + down):
+                    phases = (x + (across > 0)) % EDGE_PERIOD, (y + (down > 0)) % EDGE_PERIOD
+                    self._lay(("rim_corner", across, down, *phases), x, y)
 
     def _lay_props(self, props, buried):
         for name, cell in props:

@@ -10,7 +10,7 @@ import numpy
 
 from assetbuild.draw import Picture, place, seeded
 from assetbuild.stage.terrain import TILE
-from assetbuild.stage.texels import CELL, cell_column, cell_row, faded, name_of, paint, paint_loop, shear
+from assetbuild.stage.texels import CELL, cell_column, cell_row, faded, name_of, paint, paint_loop, shear, sweep
 from assetbuild.stage.zone import CAP_PERIOD, EDGE_PERIOD, FILL_PERIOD, LIQUID_PERIOD, STUMP_WIDTH, WALL_PERIOD, On
 
 PROFILES = ((0, 0), (1, 0), (0, 1), (1, 0.5), (0.5, 0), (0, 0.5), (0.5, 1))
@@ -85,6 +85,10 @@ def _wall_rims(zone):
         yield ("rim_across", -1, phase), column, (0, -1)
         yield ("rim_across", 1, phase), column[::-1], (0, 0)
         yield from _both_ways("rim_down", column.swapaxes(0, 1), (-1, 0), phase)
+        for down_phase in range(EDGE_PERIOD):
+            corner = sweep(column[:CELL, 0], cell_column(strip, down_phase)[:CELL, 0])
+            yield from _both_ways("rim_corner", corner, (-1, -1), -1, phase, down_phase)
+            yield from _both_ways("rim_corner", corner[::-1], (-1, 1), 1, phase, down_phase)
 
 
 def _liquid_tops(zone):

@@ -1,6 +1,7 @@
 """Pictures of stages, composed as the game composes them, with marks for the things that live in them."""
 
 import functools
+from math import ceil
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -13,7 +14,7 @@ from assetbuild.stage.terrain import TILE
 from assetbuild.stage.tileset import zone_art
 
 WINDOWS = {"16x9": (1280, 720), "21x9": (1680, 720), "4x3": (1280, 960)}
-STRIP_COLUMNS = 64  # a long stage is folded into strips of this many
+STRIP_COLUMNS = 64  # a long stage is folded into strips of at most this many
 RULER = 26  # px
 PAGE_COLOUR, RULER_COLOUR = "#2c3040", "#f0e8d0"
 
@@ -46,7 +47,8 @@ class StagePainter:
 
     def whole(self):
         """The stage from end to end, folded into strips under rulers that count its columns."""
-        width, height = min(STRIP_COLUMNS * TILE, self._size[0]), self._size[1]
+        columns = self._size[0] // TILE
+        width, height = ceil(columns / ceil(columns / STRIP_COLUMNS)) * TILE, self._size[1]
         strips = []
         for left in range(0, self._size[0], width):
             strip = self._far.resize((width, height))

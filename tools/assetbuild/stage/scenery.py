@@ -34,11 +34,12 @@ class _Scenery:
 
     def place_by_hand(self, thing):
         """Without a name, it is the largest prop that fits."""
-        name = thing.entry.placing.get("name")
+        fitting = (name for name in self.largest_first if self._fits(name, *thing.cell))
+        name = thing.entry.placing.get("name") or next(fitting, None)
         if name is None:
-            name = next((name for name in self.largest_first if self._fits(name, *thing.cell)), None)
+            raise self._stage.error_at(thing.cell, "no prop fits here: put it on a floor, ceiling or back wall")
         if name not in self._props:
-            raise self._stage.error_at(thing.cell, f"no such prop goes here; this zone has {', '.join(self._props)}")
+            raise self._stage.error_at(thing.cell, f"this zone's props are {', '.join(self._props)}")
         self._place(name, thing.cell)
 
     def scatter(self, name):

@@ -76,6 +76,14 @@ def shear(texels, left, right):
     return numpy.stack(channels, axis=-1)
 
 
+def sweep(above, beside):
+    """A cell in which one line of texels turns into another, a quarter turn round the bottom right corner."""
+    up, left = CELL - 0.5 - numpy.indices((CELL, CELL))
+    index = (CELL - numpy.hypot(up, left)).clip(0, CELL - 1).astype(int)
+    turned = (numpy.arctan2(left, up) / (numpy.pi / 2))[..., None]
+    return above[index] * (1 - turned) + beside[index] * turned
+
+
 def faded(texels, share):
     """Texels weakened by `share(x, y)`, which takes arrays of px from the top left and is clipped to 0..1."""
     y, x = (numpy.indices(texels.shape[:2]) + 0.5) / DENSITY
