@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+/// The least that the GL surface must have, in bits and samples.
+struct ContextAttributes {
+  int red = 8;
+  int green = 8;
+  int blue = 8;
+  int alpha = 8;
+  int depth = 0;
+  int stencil = 8;
+  int samples = 0;
+};
+
+/// The game as a host sees it. All calls come on the main thread.
+class Application {
+ public:
+  virtual ~Application() = default;
+
+  /// Asked before there is a window.
+  virtual ContextAttributes getContextAttributes() const { return {}; }
+  /// Once, when the view has its frame size. False ends the program.
+  virtual bool onLaunch() = 0;
+  /// They strictly alternate.
+  virtual void onBackground() = 0;
+  virtual void onForeground() = 0;
+};
+
+/// The library's entry, which the game defines.
+std::unique_ptr<Application> createApplication();
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Quad.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Renderer;
+
+/// A picture: a whole texture, or a trimmed part of a sheet. Its measures are design pixels from its top left, as it
+/// was before trimming.
+class SpriteFrame : public Ref {
+ public:
+  struct Layout {
+    Size size;
+    Vec2 origin;        ///< of the untrimmed picture in the texture, in texels
+    float density = 1;  ///< texels to a design pixel
+    std::vector<Patch> patches;
+    std::optional<Rect> center;  ///< the part that stretches in a nine-slice
+  };
+
+  explicit SpriteFrame(Texture* texture);
+  SpriteFrame(Texture* texture, Layout layout);
+
+  Texture* getTexture() const { return _texture; }
+  Size getSize() const { return _layout.size; }
+  /// The middle third, unless the sheet says otherwise.
+  Rect getCenterRect() const;
+
+  /// Stretches the `source` part of the picture over `target`, which is in the space that `transform` starts from.
+  void draw(Renderer& renderer, const Affine& transform, const Rect& source, const Rect& target, Paint paint) const;
+
+ private:
+  RefPtr<Texture> _texture;
+  Layout _layout;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The textures of image files, each decoded once. Any thread.
+class TextureCache {
+ public:
+  static TextureCache& get();
+
+  /// Null, and reported as missing, when the file is absent or damaged.
+  RefPtr<Texture> load(std::string_view file);
+  /// Decodes on a worker; `done` gets the texture, or null, on the main thread.
+  void loadAsync(std::string file, std::function<void(Texture*)> done);
+
+  /// Forgets every texture that nothing else holds.
+  void removeUnused();
+
+ private:
+  std::mutex _mutex;
+  std::map<std::string, RefPtr<Texture>> _byPath;
+};
+
+}  // namespace engine
