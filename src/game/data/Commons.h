@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/data/RewardType.h"
+
+/// Every change to the player's gold and gems goes through here. Main thread only.
+class Commons {
+ public:
+  /// Hears each change as it was asked for, in the currency "gold" or "gem". Analytics sets it.
+  static inline void (*_onCurrencyChanged)(const char* currency, int delta) = nullptr;
+
+  /// These save and return the new balance, which stops at zero. The counters on screen are left alone.
+  static int addGold(int delta);
+  static int addGem(int delta);
+
+  /// Pays, refreshes the counter and plays the reward sound.
+  static void claimReward(RewardType type, int amount);
+  /// Whether today's login reward is still to be claimed.
+  static bool checkDailyReward();
+
+  /// These do nothing while no counters are shown.
+  static void updateGoldText(int amount);
+  static void updateGemText(int amount);
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "game/core/Singleton.h"
+#include "game/data/RewardType.h"
+#include "game/data/TaskTargetType.h"
+
+/// One rung of a task's ladder.
+struct TaskLevel {
+  int target = 0;  ///< compared with the whole day's total
+  int reward = 0;
+  RewardType rewardType = RewardType::Gold;
+};
+
+/// A task as "configs/daily_tasks.json" defines it.
+struct TaskInfo {
+  std::string name;  ///< the key of its text; empty for an unknown task
+  int id = -1;
+  std::vector<TaskLevel> levels;
+  std::string goScreen;
+  int goStage = -1;  ///< 5 x zone + stage, both from 0
+};
+
+/// Today's five tasks. It counts what play reports on the bus, and keeps that in memory until saveData().
+class DailyTaskManager : public Singleton<DailyTaskManager> {
+ public:
+  static constexpr const char* kCurrentLevel = "currentLevel";
+  static constexpr const char* kCurrentValue = "currentValue";
+
+  DailyTaskManager();
+  ~DailyTaskManager();
+
+  /// Loads today's tasks, or draws new ones while the day's login reward is unclaimed.
+  void init();
+  void resetDaily();
+  static engine::ValueMap createNewDailyTaskData();
+  void saveData();
+  engine::ValueMap getLastSaveData() const;
+
+  /// Progress by task id. Every entry has both kCurrentLevel and kCurrentValue.
+  const engine::ValueMap& getDailyTasks() const { return _dailyTasks; }
+  TaskInfo getTaskInfoById(const std::string& id) const;
+  /// How many rewards wait to be collected; with none, 0 while a task is in progress and -1 when all are finished.
+  int getDailyTaskStatus() const;
+  /// Pays the task's current level, reached or not, and moves on to the next, in one transaction.
+  void claimReward(const std::string& id);
+
+  void onReciveBroadcastEvent(const std::string& name, const engine::Value& payload);
+
+ private:
+  void addProgress(const std::string& id, int amount);
+
+  engine::Value _taskConfigs;
+  engine::ValueMap _dailyTasks;
+};

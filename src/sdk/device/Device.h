@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The machine that the game runs on. With workers in lockstep it is an imaginary one, the same everywhere, which
+/// speaks English and opens nothing.
+namespace sdk::device {
+
+/// Two letters, such as "en". Any thread.
+std::string getLanguageCode();
+/// In megabytes.
+int getMemorySize();
+/// For hosts and tests, before the game starts.
+void setLanguageCode(std::string code);
+void setMemorySize(int megabytes);
+
+/// False when nothing here opens such a link: a desktop has a browser, but no store.
+bool openUrl(const std::string& url);
+/// Every link opened so far, the oldest first.
+const std::vector<std::string>& getOpenedUrls();
+
+}  // namespace sdk::device
