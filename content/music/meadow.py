@@ -5,7 +5,7 @@ from assetbuild.audio.score import BASS, BEAT, COLOUR, COUNTER, HARMONY, LEAD, P
 from assetbuild.audio.studio import Room
 
 flute = Player(Instrument.FLUTE, LEAD, legato=0.88)
-fiddle = Player(Instrument.VIOLIN, LEAD - 1, pan=0.1)
+accordion = Player(Instrument.ACCORDION, LEAD - 1, pan=0.1)
 bells = Player(Instrument.GLOCKENSPIEL, PAD, pan=0.4)
 clarinet = Player(Instrument.CLARINET, COUNTER - 1, pan=-0.4)
 guitar = Player(Instrument.STEEL_GUITAR, HARMONY, pan=0.4)
@@ -41,7 +41,7 @@ company = Section(CLOSING_CHORDS, {flute: CLOSE, clarinet: UNDER, **JIG}, force=
 hilltop = Section(
     "C | D | Bm | Em | Am | D | G | G7",
     {
-        fiddle: """
+        accordion: """
             E5 - - - D5 E5 | F#5 - - A5 - - | F#5 - - - E5 D5 | E5 - - B4 - - |
             C5 - - - B4 C5 | D5 - - A5 - F#5 | G5 - - - F#5 G5 | F5 - - D5 - -""",
         clarinet: "G4 | A4 - - F#4 - - | B4 | G4 - - . F#4 G4 | A4 | F#4 | B4 | B4 - - G4 A4 B4",
@@ -52,7 +52,7 @@ hilltop = Section(
 downhill = Section(
     "C | Cm | G | E7 | Am | A7 | Dsus4 | D7",
     {
-        fiddle: """
+        accordion: """
             E5 - - - G5 C6 | C6 - - G5 - Eb5 | D5 - - - G5 B5 | B5 - - G#5 - E5 |
             A5 - E5 C5 - E5 | A5 - G5 E5 - C#5 | D5 - - G5 - A5 | F#5 - - - . .""",
         clarinet: "C5 - - G4 - - | Eb4 | D4 - - G4 - - | G#4 | A4 | G4 | G4 | A4 B4 C5 A4 F#4 D4",

@@ -43,7 +43,7 @@ def wall_slide():
     """Pads brushing down a wall."""
     brushes = (noise(850, 0.6, 1.6, seed).swelling(0.5) for seed in range(6))
     grit = (scatter(WOOD, 1300, 5, 0.4, seed) for seed in range(3))
-    return series(0.2, brushes) + series(0.4, grit).at(0.05) * 0.3
+    return series(0.2, brushes).fluttering(15, 0.5) + series(0.4, grit).at(0.05) * 0.7
 
 
 @effect("sfx/sfx_renzo_damage.mp3", BOLD)

@@ -1,5 +1,7 @@
 """Performs a tune: each player is recorded alone, set to their level and mixed."""
 
+import statistics
+
 import numpy as np
 
 from assetbuild.audio import sampler, studio
@@ -9,9 +11,10 @@ MUSIC_LOUDNESS = -22  # LUFS; under the softest effect
 _JINGLE_IMPACT = -13  # LUFS; a jingle has to carry over the zone's tune
 _CEILING = -4  # dB
 _JINGLE_TAIL = 1.6  # seconds
-_OFF_BEAT_FORCE = 0.9
-_FORCE_SPREAD = 0.035
+_OFF_BEAT_FORCE = 0.84
+_FORCE_SPREAD = 0.06
 _LOOSENESS = 0.006  # seconds by which a note may be late
+_EARLIEST = 0.06  # seconds by which a player may anticipate
 _DRUM_RING = 1.5  # seconds
 _BASS_REGISTER = 48  # players whose notes average below this pitch stay out of the room
 
@@ -22,7 +25,7 @@ def perform(tune):
     shape = studio.fold if tune.looped else studio.fit
     dry, sent = np.zeros((2, length, 2))
     for player, notes in _parts(tune).items():
-        track = shape(_record(player, notes), length)
+        track = np.roll(shape(_record(player, notes), length), -_anticipation(player, notes), axis=0)
         dry += track
         is_deep = np.mean([note.pitch for note in notes]) < _BASS_REGISTER
         sent += track * (0.3 if is_deep else 1)
@@ -67,6 +70,13 @@ def _seconds(tune, step):
     pairs, within = divmod(float(step), 2)
     swung = np.interp(within, (0, 1, 2), (0, 1 + tune.swing, 2))
     return (2 * pairs + swung) * tune.step_seconds
+
+
+def _anticipation(player, notes):
+    """The frames by which a player starts early, so that an instrument slow to speak is heard on the beat."""
+    pitch = statistics.median_low(note.pitch for note in notes)
+    level = np.abs(sampler.play(player.instrument, [sampler.Note(0, 0.3, pitch, 0.75)])).max(axis=1)
+    return min(np.argmax(level > level.max() / 4), studio.frames(_EARLIEST))
 
 
 def _record(player, notes):

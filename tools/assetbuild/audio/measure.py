@@ -3,7 +3,6 @@
 import sys
 
 import numpy as np
-from scipy import linalg, signal
 
 from assetbuild import audio
 from assetbuild.audio import studio
@@ -14,25 +13,8 @@ _HIGHEST_PEAK = -1  # dB
 _TUNE_SPREAD = 2  # dB between the loudest tune and the softest
 _EFFECT_SPREAD = 5
 _SHORTEST_TUNE = 40  # seconds
-_LOUDEST_CLICK = 3  # dB over the sound's own sharpest moments
+_LOUDEST_CLICK = 0  # dB over the sound's own sharpest moments
 _BUDGET = 13e6  # bytes
-_PREDICTOR_ORDER = 24
-_SEAM_REACH = 32  # frames on either side
-
-
-def click(samples, seam):
-    """How far the frames at `seam` stand out from the half second round them, in dB.
-
-    A click is what cannot be foretold from the frames before it, so this compares the errors of a linear predictor.
-    """
-    reach = min(studio.frames(0.25), seam)
-    around = samples[seam - reach : seam + reach].mean(axis=1)
-    tapered = around * np.hanning(len(around))
-    likeness = signal.correlate(tapered, tapered)[len(around) - 1 :][: _PREDICTOR_ORDER + 1]
-    weights = linalg.solve_toeplitz(likeness[:-1], likeness[1:])
-    errors = np.abs(signal.lfilter(np.r_[1, -weights], 1, around))
-    near = np.abs(np.arange(len(errors)) - reach) <= _SEAM_REACH
-    return studio.decibels(errors[near].max() / errors[~near][_PREDICTOR_ORDER:].max())
 
 
 class Survey:
@@ -62,7 +44,7 @@ class Survey:
     def _measure_seam(self, path, samples, length):
         twice = np.vstack([samples, samples])
         streamed = self._mixer.stream(path, len(samples) + studio.frames(0.5))
-        gap, loudest = len(samples) - length, max(click(take, len(samples)) for take in (twice, streamed))
+        gap, loudest = len(samples) - length, max(studio.click(take, len(samples)) for take in (twice, streamed))
         self.require(gap == 0, f"{path.name} has a gap where it wraps")
         self.require(np.allclose(streamed, twice[: len(streamed)], atol=1e-3), f"{path.name} slips when streamed")
         self.require(loudest <= _LOUDEST_CLICK, f"{path.name} clicks where it wraps")

@@ -7,26 +7,41 @@ from pathlib import Path
 import numpy as np
 from scipy.io import wavfile
 
+from assetbuild.audio import studio
+from assetbuild.audio.mixer import Mixer
 from assetbuild.audio.studio import RATE
 
 _BITRATE = 128  # kbit/s
-_RUN_UP = 2 * 1152  # frames: two MP3 blocks
+_RUN_UPS = range(2304, 1152, -23)  # frames; more would overflow the header
+_HIDDEN_CLICK = -3  # dB
 # Offsets from the encoder's name in the file's first block.
 _TRIM_FIELD = 21  # 12 bits each: frames to drop at the start and at the end
 _CHECKSUM_FIELD = 34
 
 
 def encode(samples, looped):
-    """The bytes of an MP3 file.
+    """The bytes of an MP3 file."""
+    return _compress_loop(samples) if looped else _compress(samples)
 
-    The codec smears a sound's ends into the silence round them, which would tick where a
-    loop wraps. So a loop is encoded between its own tail and head, and the header tells
-    the decoder to drop both.
+
+def _compress_loop(samples):
+    """A file whose end runs into its start without a tick.
+
+    The codec smears a sound's ends into the silence round them, so a loop is encoded between its own tail and head,
+    and the header tells the decoder to drop both. The rounding errors of the two ends can still meet in a small step;
+    each length of run-up rounds differently, so take the first that hides it.
     """
-    if not looped:
-        return _compress(samples)
-    padded = np.pad(samples, ((_RUN_UP, _RUN_UP), (0, 0)), mode="wrap")
-    return _drop_ends(_compress(padded), _RUN_UP)
+    takes = []
+    with Mixer() as mixer, tempfile.NamedTemporaryFile(suffix=".mp3") as file:
+        path = Path(file.name)
+        for run_up in _RUN_UPS:
+            data = _drop_ends(_compress(np.pad(samples, ((run_up, run_up), (0, 0)), mode="wrap")), run_up)
+            path.write_bytes(data)
+            heard = mixer.decode(path)
+            takes.append((studio.click(np.vstack([heard, heard]), len(heard)), data))
+            if takes[-1][0] <= _HIDDEN_CLICK:
+                break
+    return min(takes)[1]
 
 
 def _compress(samples):

@@ -22,7 +22,7 @@ from typing import NamedTuple
 
 from assetbuild.audio.theory import OCTAVE, Chord, at_or_above, pitch
 
-_STRESSES = {"!": 1.18, "?": 0.72}
+_STRESSES = {"!": 1.35, "?": 0.52}
 
 
 class Mark(NamedTuple):

@@ -14,6 +14,7 @@ from assetbuild.audio.studio import RATE
 _SOUNDFONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 _RING_OUT = 3.0  # seconds left after the last note
 _TICKS_PER_SECOND = 2000
+_FULL_VELOCITY = 112  # leaves room for accents
 _DRUM_CHANNEL = 9
 _NOTE_OFF, _NOTE_ON, _PROGRAM = 0x80, 0x90, 0xC0
 _ONE_BEAT_A_SECOND = b"\xff\x51\x03" + (1_000_000).to_bytes(3, "big")
@@ -41,7 +42,6 @@ class Instrument(IntEnum):
     UPRIGHT_BASS = 32
     FINGERED_BASS = 33
     FRETLESS_BASS = 35
-    VIOLIN = 40
     CELLO = 42
     CONTRABASS = 43
     PIZZICATO = 45
@@ -69,7 +69,6 @@ class Instrument(IntEnum):
     SITAR = 104
     KOTO = 107
     KALIMBA = 108
-    TAIKO = 116
 
 
 class Drum(IntEnum):
@@ -85,7 +84,6 @@ class Drum(IntEnum):
     RIDE = 51
     TAMBOURINE = 54
     HIGH_BONGO = 60
-    MUTED_CONGA = 62
     HIGH_CONGA = 63
     LOW_CONGA = 64
     CABASA = 69
@@ -99,7 +97,7 @@ class Drum(IntEnum):
 
 
 class Note(NamedTuple):
-    """A note to be played: seconds, a MIDI key, and a force from 0 to 1."""
+    """A note to be played: seconds, a MIDI key, and a force that is 1 when loud."""
 
     start: float
     seconds: float
@@ -126,7 +124,7 @@ def _midi_file(instrument, notes):
     channel, program = (_DRUM_CHANNEL, 0) if is_drum else (0, instrument)
     events = []
     for start, seconds, pitch, force in notes:
-        velocity = int(np.clip(127 * force, 1, 127))
+        velocity = int(np.clip(_FULL_VELOCITY * force**0.5, 1, 127))  # the soundfont squares it
         events.append((start, bytes([_NOTE_ON | channel, pitch, velocity])))
         events.append((start + seconds, bytes([_NOTE_OFF | channel, pitch, 0])))
     events.sort()

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 import numpy as np
-from scipy import fft, ndimage, signal
+from scipy import fft, linalg, ndimage, signal
 
 RATE = 44100
 
@@ -14,6 +14,8 @@ _WEIGHTING = np.array(
 _WEIGHTING_OFFSET = -0.691  # dB; makes a 1 kHz tone read as its plain level
 _PAUSE_GATE = 0.1  # stretches with less than this share of the mean power are pauses
 _SILENCE = 1e-12
+_PREDICTOR_ORDER = 24
+_SEAM_REACH = 32  # frames on either side
 
 
 def frames(seconds):
@@ -52,6 +54,21 @@ def loudness(samples):
 def impact(samples):
     """How loud the loudest moment of something short is, in LUFS."""
     return _lufs(_window_powers(samples, 0.15).max())
+
+
+def click(samples, seam):
+    """How far the frames at `seam` stand out from the half second round them, in dB.
+
+    A click is what cannot be foretold from the frames before it, so this compares the errors of a linear predictor.
+    """
+    reach = min(frames(0.25), seam)
+    around = samples[seam - reach : seam + reach].mean(axis=1)
+    tapered = around * np.hanning(len(around))
+    likeness = signal.correlate(tapered, tapered)[len(around) - 1 :][: _PREDICTOR_ORDER + 1]
+    weights = linalg.solve_toeplitz(likeness[:-1], likeness[1:])
+    errors = np.abs(signal.lfilter(np.r_[1, -weights], 1, around))
+    near = np.abs(np.arange(len(errors)) - reach) <= _SEAM_REACH
+    return decibels(errors[near].max() / errors[~near][_PREDICTOR_ORDER:].max())
 
 
 def fit(samples, length):
