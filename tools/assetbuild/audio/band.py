@@ -15,6 +15,7 @@ _OFF_BEAT_FORCE = 0.84
 _FORCE_SPREAD = 0.06
 _LOOSENESS = 0.006  # seconds by which a note may be late
 _EARLIEST = 0.06  # seconds by which a player may anticipate
+_LEAD_IN = 0.065  # seconds before the first beat, so that no note begins on the seam
 _DRUM_RING = 1.5  # seconds
 _BASS_REGISTER = 48  # players whose notes average below this pitch stay out of the room
 
@@ -25,7 +26,8 @@ def perform(tune):
     shape = studio.fold if tune.looped else studio.fit
     dry, sent = np.zeros((2, length, 2))
     for player, notes in _parts(tune).items():
-        track = np.roll(shape(_record(player, notes), length), -_anticipation(player, notes), axis=0)
+        delay = studio.frames(_LEAD_IN) - _anticipation(player, notes)
+        track = np.roll(shape(_record(player, notes), length), delay, axis=0)
         dry += track
         is_deep = np.mean([note.pitch for note in notes]) < _BASS_REGISTER
         sent += track * (0.3 if is_deep else 1)

@@ -12,8 +12,8 @@ from assetbuild.audio.mixer import Mixer
 from assetbuild.audio.studio import RATE
 
 _BITRATE = 128  # kbit/s
-_RUN_UPS = range(2304, 1152, -23)  # frames; more would overflow the header
-_HIDDEN_CLICK = -3  # dB
+_RUN_UPS = range(2304, 1152, -97)  # frames; more would overflow the header
+_HIDDEN_CLICK = -5  # dB
 # Offsets from the encoder's name in the file's first block.
 _TRIM_FIELD = 21  # 12 bits each: frames to drop at the start and at the end
 _CHECKSUM_FIELD = 34

@@ -15,6 +15,7 @@ _WEIGHTING_OFFSET = -0.691  # dB; makes a 1 kHz tone read as its plain level
 _PAUSE_GATE = 0.1  # stretches with less than this share of the mean power are pauses
 _SILENCE = 1e-12
 _PREDICTOR_ORDER = 24
+_MASKED = 1e-5  # the share of a sound's power under which a click is not heard, even in an empty band
 _SEAM_REACH = 32  # frames on either side
 
 
@@ -65,6 +66,7 @@ def click(samples, seam):
     around = samples[seam - reach : seam + reach].mean(axis=1)
     tapered = around * np.hanning(len(around))
     likeness = signal.correlate(tapered, tapered)[len(around) - 1 :][: _PREDICTOR_ORDER + 1]
+    likeness[0] *= 1 + _MASKED
     weights = linalg.solve_toeplitz(likeness[:-1], likeness[1:])
     errors = np.abs(signal.lfilter(np.r_[1, -weights], 1, around))
     near = np.abs(np.arange(len(errors)) - reach) <= _SEAM_REACH
