@@ -23,6 +23,7 @@ from typing import NamedTuple
 from assetbuild.audio.theory import OCTAVE, Chord, at_or_above, pitch
 
 _STRESSES = {"!": 1.35, "?": 0.52}
+_DEEPEST = 31  # G1; anything lower is lost on most speakers
 
 
 class Mark(NamedTuple):
@@ -99,4 +100,5 @@ def pitches(symbol, chord, floor):
     bass = at_or_above(chord.bass, floor)
     third, fifth = (at_or_above(tone, bass) for tone in chord.tones[1:3])
     choices = {"r": bass, "o": bass + OCTAVE, "t": third, "f": fifth}
-    return [fifth - OCTAVE if symbol == "v" else choices[symbol]]
+    choices["v"] = fifth - OCTAVE if fifth - OCTAVE >= _DEEPEST else fifth
+    return [choices[symbol]]
