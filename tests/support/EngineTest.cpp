@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/base/Calendar.h"
 #include "engine/base/Random.h"
@@ -56,6 +57,6 @@ void EngineTest::tap(Vec2 location) {
 std::string EngineTest::writeAsset(const std::string& name, std::string_view bytes) const {
   const std::filesystem::path path = _folder + "/assets/" + name;
   std::filesystem::create_directories(path.parent_path());
-  EXPECT_TRUE(files::writeAtomically(path, bytes));
+  EXPECT_TRUE(std::ofstream(path, std::ios::binary) << bytes);
   return path;
 }

@@ -1,0 +1,41 @@
+#include "game/objects/ObjectManager.h"
+
+#include "engine/base/Immortal.h"
+#include "game/components/ConfigComponent.h"
+#include "game/components/SoundTargetComponent.h"
+#include "game/core/JSONParser.h"
+
+ObjectManager* ObjectManager::getInstance() { return &engine::immortal<ObjectManager>(); }
+
+void ObjectManager::addNewObjectHandler(ObjectType type, Builder builder) {
+  _objectBuilders.try_emplace(type, std::move(builder));
+}
+
+void ObjectManager::initObjectConfig() {
+  for (const auto& [label, config] : JSONParser::getValueFromFile("configs/objects.json").asMap()) {
+    _objectConfigs.try_emplace(static_cast<ObjectType>(config["type"].asInt()), config);
+  }
+}
+
+const Value& ObjectManager::getObjectConfig(ObjectType type) {
+  if (_objectConfigs.empty()) initObjectConfig();
+  const auto [entry, isNew] = _objectConfigs.try_emplace(type);
+  if (isNew) entry->second = ValueMap{{"type", static_cast<int>(type)}};
+  return entry->second;
+}
+
+Node* ObjectManager::newObject(ObjectType type) {
+  const auto builder = _objectBuilders.find(type);
+  if (builder == _objectBuilders.end()) return nullptr;
+  Node* node = builder->second();
+  node->addComponent<ConfigComponent>();
+  node->getComponent<ConfigComponent>()->setDefault(getObjectConfig(type));
+  node->addComponent<SoundTargetComponent>();
+  return node;
+}
+
+Node* ObjectManager::newObject(const Value& mapObject) {
+  Node* node = newObject(static_cast<ObjectType>(mapObject.at("type").asInt()));
+  if (node) node->getComponent<ConfigComponent>()->initWithTileMapData(mapObject);
+  return node;
+}
