@@ -29,15 +29,24 @@ class TileView : public Node {
   /// Plays "broken", if there is one, and then calls `onDone` or, without it, removes the view.
   void destroy(std::function<void()> onDone = {});
 
+  /// A note of the owner's that another look stands in for this view. It changes nothing that is shown.
+  TileView* ignoreUpdateVisible() { return setUpdateVisible(false); }
+  TileView* enableUpdateVisible() { return setUpdateVisible(true); }
+
   SoundComponent* getSoundComponent() const { return _soundComponent; }
   engine::Sprite* getImage() const { return _image; }
   SpineNode* getSkeleton() const { return _skeleton; }
 
  private:
+  TileView* setUpdateVisible(bool update) {
+    _updateVisible = update;
+    return this;
+  }
   void addCentred(Node* look);
   void showSkeleton(bool skeleton);
 
   SoundComponent* _soundComponent;
   engine::Sprite* _image = nullptr;
   SpineNode* _skeleton = nullptr;
+  bool _updateVisible = true;
 };

@@ -1,6 +1,5 @@
-#include "game/stages/StageManager.h"
-
 #include "game/data/SaveManager.h"
+#include "game/stages/StageManager.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -30,7 +30,8 @@ constexpr const char* kSampler = R"(<map orientation="orthogonal" width="3" heig
  </layer>
 </map>)";
 
-constexpr const char* kOutsideTileset = R"(<tileset name="props" tilewidth="52" tileheight="52" tilecount="3" columns="0">
+constexpr const char* kOutsideTileset =
+    R"(<tileset name="props" tilewidth="52" tileheight="52" tilecount="3" columns="0">
  <tile id="0"><image source="a.png"/></tile>
  <tile id="1"><properties><property name="soft" value="true"/></properties><image source="b.png"/></tile>
 </tileset>)";
@@ -93,9 +94,9 @@ TEST_F(MapReader, AgreesWithTiledInEveryEncoding) {
       format.write(map, tiled.scriptArguments[1] + encoding + ".tmx");
     })");
   const std::string folder = engine::files::getWritablePath();
-  const std::string command = format("HOME='%s' QT_QPA_PLATFORM=offscreen timeout 60 tiled --evaluate '%s' '%s' '%s'",
-                                     folder.c_str(), script.c_str(),
-                                     engine::files::resolve("maps/test-terrain.tmx").c_str(), folder.c_str());
+  const std::string command =
+      format("HOME='%s' QT_QPA_PLATFORM=offscreen timeout 60 tiled --evaluate '%s' '%s' '%s'", folder.c_str(),
+             script.c_str(), engine::files::resolve("maps/test-terrain.tmx").c_str(), folder.c_str());
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   const std::pair<const char*, const char*> encodings[] = {{"XML", "<data>"},
@@ -117,8 +118,9 @@ TEST_F(MapReader, AgreesWithTiledInEveryEncoding) {
 /// One random change: a value swapped for an awkward one, a line copied elsewhere or dropped, or a byte overwritten.
 std::string mutated(std::string text) {
   using engine::random::between;
-  static const std::vector<std::string> kAwkward = {"",    "-1",   "0",         "2147483647", "1e39", "4294967295", "x",
-                                                    "csv", "gzip", "hexagonal", "isometric",  "odd",  "m.tmx",      "7"};
+  static const std::vector<std::string> kAwkward = {"",           "-1",  "0",     "2147483647", "1e39",
+                                                    "4294967295", "x",   "csv",   "gzip",       "hexagonal",
+                                                    "isometric",  "odd", "m.tmx", "7"};
   const auto anywhere = [&] { return static_cast<std::size_t>(between(0, static_cast<int>(text.size()) - 1)); };
   const auto enclosed = [&](const char* open, char close) {
     const std::size_t start = std::min(text.find(open, anywhere()), text.size() - 2) + std::string_view(open).size();

@@ -1,0 +1,83 @@
+#include "game/objects/PhysicsGround.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+
+#include "game/components/ConfigComponent.h"
+#include "game/components/SoundComponent.h"
+#include "game/objects/ObjectManager.h"
+#include "game/objects/ScreenSpan.h"
+#include "game/physics/PhysicsCategory.h"
+
+namespace {
+constexpr float kRestingNormalY = 0.99f;  // anything flatter than this counts as standing on us
+constexpr float kRestingSpeed = 1;        // px/s, up or down
+constexpr float kScreenInset = 2;         // px of each end that may show while the ground counts as off screen
+
+const auto kGround = registerObject<PhysicsGround>(ObjectType::Ground);
+}  // namespace
+
+PhysicsGround::PhysicsGround() {
+  using namespace PhysicsCategory;
+  setCategoryBits(Ground);
+  setMaskBits(Player | Enemy | Ground | Object | PlayerBullet);
+}
+
+void PhysicsGround::lazyInit() {
+  PhysicsComponent::lazyInit();
+  _configComponent = sibling<ConfigComponent>();
+  _soundComponent = sibling<SoundComponent>();
+  getOwner()->setPosition(_configComponent->getPositionCenter());
+  updatePhysicsTransform();
+  _climbable = _configComponent->getBool("canClimb", true);
+
+  if (const Size size = _configComponent->getDefaultSize(); size.width > 0 && size.height > 0) {
+    initWithSize(size);
+  } else if (const std::vector<Vec2> polygon = _configComponent->getPolygon(); polygon.empty()) {
+    initWithSize(_configComponent->getSizeTileMap());
+  } else {
+    initWithPolygon(polygon);
+  }
+}
+
+void PhysicsGround::initWithSize(Size size) {
+  const float reach = size.width / 2 - kScreenInset;
+  _screenLeft = getOwner()->getPosition().x - reach;
+  _screenRight = getOwner()->getPosition().x + reach;
+  addBoxShape(size.width, size.height);
+}
+
+void PhysicsGround::initWithPolygon(const std::vector<Vec2>& vertices) {
+  if (b2Fixture* fixture = addPolygonShape(vertices)) fixture->SetFriction(1);
+}
+
+void PhysicsGround::update(float) { updateInScreen(_screenLeft, _screenRight); }
+
+void PhysicsGround::updateInScreen(float left, float right) {
+  if (left >= right) return;
+  setEnabled(isSpanOnScreen(*getOwner(), left, right));
+  getOwner()->setVisible(isEnabled());
+}
+
+void PhysicsGround::setBodyTransform(Vec2 position, float angle) {
+  const Vec2 delta = position - getPosition();
+  // Found first, and each once: a rider may touch us with several fixtures, and moving can start and end contacts.
+  const auto riders = findRiders();
+  PhysicsComponent::setBodyTransform(position, angle);
+  for (PhysicsComponent* rider : riders) {
+    rider->setBodyTransform(rider->getPosition() + delta, 0);
+    rider->updateNodeTransform();
+  }
+}
+
+std::vector<RefPtr<PhysicsComponent>> PhysicsGround::findRiders() const {
+  std::vector<RefPtr<PhysicsComponent>> riders;
+  for (b2ContactEdge* edge = getBody() ? getBody()->GetContactList() : nullptr; edge; edge = edge->next) {
+    if (!edge->contact->IsEnabled() || getContactManifoldVector(edge->contact).y < kRestingNormalY) continue;
+    const RefPtr rider = of(edge->other);
+    const bool resting = rider && std::abs(rider->getVelocity().y) < kRestingSpeed;
+    if (resting && std::ranges::find(riders, rider) == riders.end()) riders.push_back(rider);
+  }
+  return riders;
+}
