@@ -23,7 +23,7 @@ class ClippingNode : public Node {
 
  private:
   RefPtr<Node> _stencil;
-  Node* _holder = nullptr;  // a hidden child that gives the stencil its time
+  RefPtr<Node> _holder;  // a hidden child that gives the stencil its time
   bool _inverted = false;
   std::optional<float> _alphaThreshold;
 };

@@ -19,6 +19,13 @@ struct Quad {
              transform.apply(Vec2{box.maxX(), box.maxY()}), transform.apply(Vec2{box.x, box.maxY()})},
             {Vec2{uv.x, uv.maxY()}, Vec2{uv.maxX(), uv.maxY()}, Vec2{uv.maxX(), uv.y}, uv.origin()}};
   }
+
+  Rect getBounds() const;
+  float getArea() const;
+  /// Whether it is a rectangle whose first side is level.
+  bool isUpright() const;
+  /// The part of an upright quad within a rectangle that it meets.
+  Quad cutTo(const Rect& rect) const;
 };
 
 /// How a quad is coloured: texel * tint + (1 - texel) * dark. Only `opaque` can cost a draw call.

@@ -47,7 +47,7 @@ class Renderer {
 
  private:
   Rect toPixels(const Rect& rect) const;
-  void flush();
+  void flush(std::optional<float> alphaThreshold = {});
 
   std::unique_ptr<Pipeline> _pipeline;
   std::unique_ptr<BatchList> _batches;
@@ -57,7 +57,6 @@ class Renderer {
   Vec2 _density{1, 1};
   int _stencilDepth = 0;
   bool _drawingStencil = false;
-  std::optional<float> _alphaThreshold;
   FrameStats _stats;
 };
 

@@ -42,9 +42,6 @@ struct TextLayout {
   int lineCount = 0;
 };
 
-/// What is not UTF-8 becomes the replacement character.
-std::u32string decodeUtf8(std::string_view text);
-
 /// Breaks lines at line feeds and, to keep to the width, at spaces; a word longer than a line breaks anywhere.
 TextLayout layOutText(std::string_view text, const FontMetrics& font, float fontSize, const TextBox& box);
 

@@ -1,0 +1,99 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "engine/files/Codecs.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kBitsPerPixel = 8 * sizeof(Color);
+constexpr std::size_t kCczHeaderSize = 16;
+constexpr std::size_t kMaxPvrSize = 64 << 20;
+
+/// The header of version 3, little-endian.
+struct PvrHeader {
+  char magic[4];
+  std::uint32_t flags;
+  char format[8];
+  std::uint32_t colorSpace, channelType, height, width, depth, surfaces, faces, mipLevels, metadataSize;
+};
+
+bool isSaneSize(std::int64_t width, std::int64_t height) {
+  return std::min(width, height) > 0 && std::max(width, height) <= Image::kMaxSide;
+}
+
+void loadCodecs() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+/// A surface over the image's own pixels.
+Surface surfaceOf(const Image& image) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.data()), image.getWidth(), image.getHeight(),
+                                             kBitsPerPixel, image.getWidth() * sizeof(Color), SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
+/// Uncompressed RGBA only, whose alpha is premultiplied already.
+std::optional<Image> decodePackedPvr(std::string_view bytes) {
+  const auto pvr = inflate(bytes.substr(std::min(kCczHeaderSize, bytes.size())), kMaxPvrSize);
+  PvrHeader header;
+  if (!pvr || pvr->size() < sizeof header) return std::nullopt;
+  std::memcpy(&header, pvr->data(), sizeof header);
+  if (std::memcmp(header.magic, "PVR\3", sizeof header.magic) != 0 ||
+      std::memcmp(header.format, "rgba\10\10\10\10", sizeof header.format) != 0 ||
+      !isSaneSize(header.width, header.height)) {
+    return std::nullopt;
+  }
+  const std::size_t start = sizeof header + header.metadataSize;
+  const std::size_t size = sizeof(Color) * header.width * header.height;
+  if (pvr->size() < start + size) return std::nullopt;
+  Image image(header.width, header.height);
+  std::memcpy(static_cast<void*>(image.data()), pvr->data() + start, size);
+  return image;
+}
+
+std::optional<Image> decodePngOrJpeg(std::string_view bytes) {
+  loadCodecs();
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return std::nullopt;
+  Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                  : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                      : nullptr,
+                  SDL_FreeSurface);
+  SDL_RWclose(stream);
+  if (!surface || !isSaneSize(surface->w, surface->h)) return std::nullopt;
+
+  Image image(surface->w, surface->h);
+  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(surface.get(), nullptr, surfaceOf(image).get(), nullptr) != 0) return std::nullopt;
+  std::for_each_n(image.data(), surface->w * surface->h, [](Color& pixel) {
+    if (pixel.a != kWhite.a) pixel = premultiplied(pixel);
+  });
+  return image;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+  return bytes.starts_with("CCZ!") ? decodePackedPvr(bytes) : decodePngOrJpeg(bytes);
+}
+
+bool Image::savePng(const std::string& path) const {
+  loadCodecs();
+  const Surface surface = surfaceOf(*this);
+  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/TextureCache.h"
+
+#include <memory>
+
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Immortal.h"
+#include "engine/files/Files.h"
+#include "engine/threads/Worker.h"
+
+namespace engine {
+
+TextureCache& TextureCache::get() { return immortal<TextureCache>(); }
+
+RefPtr<Texture> TextureCache::load(std::string_view file) {
+  const std::string path = files::resolve(file);
+  {
+    const std::scoped_lock lock(_mutex);
+    if (const auto found = _byPath.find(path); found != _byPath.end()) return found->second;
+  }
+  // Decoding holds no lock, so two threads may both do it; the first to finish wins.
+  std::optional<Image> image = Image::decode(files::read(file).value_or(""));
+  if (!image) {
+    diagnostics::reportMissing(file);
+    return nullptr;
+  }
+  const RefPtr<Texture> texture = makeRef<Texture>(std::move(*image));
+  const std::scoped_lock lock(_mutex);
+  return _byPath.try_emplace(path, texture).first->second;
+}
+
+void TextureCache::loadAsync(std::string file, std::function<void(Texture*)> done) {
+  const auto result = std::make_shared<RefPtr<Texture>>();
+  Worker::named("textures")
+      .enqueue([this, result, file = std::move(file)] { *result = load(file); },
+               [result, done = std::move(done)] {
+                 if (done) done(*result);
+               });
+}
+
+void TextureCache::removeUnused() {
+  const std::scoped_lock lock(_mutex);
+  std::erase_if(_byPath, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+}  // namespace engine
