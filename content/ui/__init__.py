@@ -1,0 +1,1 @@
+"""The interface: a kit of carved wood, parchment, buttons and icons, and the screens drawn with it."""
