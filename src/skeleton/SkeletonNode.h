@@ -3,12 +3,18 @@
 #include "engine/scene/Node.h"
 #include "skeleton/Skeleton.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace skeleton {
 
 /// A skeleton in the scene. It plays while the node ticks, visible or not, and is posed only when it is on screen.
 class SkeletonNode : public engine::Node, public Skeleton {
  public:
+  /// Loads the atlas pages that this skeleton has pictures on, and no others.
   explicit SkeletonNode(std::shared_ptr<const SkeletonData> data);
+  ~SkeletonNode() override;
 
   /// Whether the slots' dark colours show.
   void setTwoColorTint(bool on) { _twoColorTint = on; }
@@ -22,8 +28,10 @@ class SkeletonNode : public engine::Node, public Skeleton {
 
  protected:
   void onRemoved() override { clearListeners(); }
+  void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
 
  private:
+  std::vector<engine::RefPtr<engine::Texture>> _pages;  // in the atlas's order
   bool _twoColorTint = false;
   bool _grayscale = false;
 };

@@ -16,6 +16,6 @@ struct SampleRig {
   std::string atlasText = read(".atlas");
   std::string binary = read(".skel");
   std::string json = read(".json");
-  std::shared_ptr<const skeleton::Atlas> atlas = skeleton::Atlas::parse(atlasText, "anims/ingame/");
+  std::shared_ptr<const skeleton::Atlas> atlas = skeleton::Atlas::parse(atlasText, projectPath("assets/anims/ingame/"));
   std::shared_ptr<const skeleton::SkeletonData> data = skeleton::readBinary(binary, atlas).data;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ int indexByName(const std::vector<Item>& items, std::string_view name) {
 struct Attachment {
   int skin = kDefaultSkin;
   const Atlas::Region* region = nullptr;  // null for a shape
-  /// In the bone's space. A picture has four: bottom left, bottom right, top left, top right.
+  /// In the bone's space. A picture has four: bottom left, bottom right, top right, top left.
   std::vector<engine::Vec2> points;
 };
 
@@ -63,6 +64,7 @@ struct SkeletonData {
   float measureReach() const;
 
   std::shared_ptr<const Atlas> atlas;
+  std::set<int> pages;  // those of the atlas that it has pictures on
   float scale = 1;
   float reach = 0;
   std::vector<SkinData> skins;

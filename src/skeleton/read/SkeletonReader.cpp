@@ -1,5 +1,6 @@
 #include "skeleton/read/SkeletonReader.h"
 
+#include "engine/render/Quad.h"
 #include "skeleton/read/AnimationReader.h"
 #include "skeleton/read/BinarySource.h"
 #include "skeleton/read/JsonSource.h"
@@ -29,16 +30,15 @@ void readPicture(Source& source, const Atlas& atlas, Attachment& attachment) {
   if (!region) throw FormatError("the atlas lacks '" + name + "'");
   const engine::Affine toBone = readPlacement(source).toTransform();
   const auto pixels = [&](int texels) { return static_cast<float>(texels) / atlas.getDensity(); };
-  const float left = pixels(region->trimmedLeft);
-  const float top = -pixels(region->trimmedTop);
-  for (const float y : {top - pixels(region->height), top}) {
-    for (const float x : {left, left + pixels(region->width)})
-      attachment.points.push_back(toBone.apply(engine::Vec2{x, y}));
-  }
+  const float height = pixels(region->height);
+  const engine::Rect box{pixels(region->trimmedLeft), -pixels(region->trimmedTop) - height, pixels(region->width),
+                         height};
+  const engine::Quad quad = engine::Quad::of(toBone, box);
+  attachment.points.assign(quad.corners.begin(), quad.corners.end());
   attachment.region = region;
 }
 
-void readAttachment(Source& source, const SkeletonData& data, SlotData& slot) {
+void readAttachment(Source& source, SkeletonData& data, SlotData& slot) {
   const std::string name = source.text("name");
   const int known = indexByName(slot.attachments, name);
   AttachmentName& named = known == kNotFound ? declare(slot.attachments, name) : slot.attachments[known];
@@ -48,6 +48,7 @@ void readAttachment(Source& source, const SkeletonData& data, SlotData& slot) {
   const std::string type = source.text("type");
   if (type == "region") {
     readPicture(source, *data.atlas, attachment);
+    data.pages.insert(attachment.region->page);
   } else if (type == "box") {
     source.list("points", [&] { attachment.points.push_back({source.number("x", 0), source.number("y", 0)}); });
   } else {

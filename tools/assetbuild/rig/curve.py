@@ -6,13 +6,6 @@ from typing import Callable
 
 STEPPED = "stepped"
 SMOOTH = "smooth"
-# The other ways from key to key are the two inner control values of a bezier curve that runs from 0 to 1.
-LINEAR = (1 / 3, 2 / 3)
-EASE = (0, 1)
-EASE_IN = (0, 1 / 3)
-EASE_OUT = (2 / 3, 1)
-OVERSHOOT = (1.57, 1)
-ANTICIPATE = (0, -0.57)
 
 # How far to either side of a knot a curve is sampled, to see both ends of a jump.
 NUDGE = 1e-7
@@ -78,7 +71,7 @@ def timed(keys):
 
 
 def through(keys, way=SMOOTH):
-    """The curve through {moment: value}. `way` leads from key to key; a list gives one for each stretch."""
+    """The curve through {moment: value}. `way` is SMOOTH, STEPPED, two control values, or a list of those."""
     moments, values = tuple(keys), tuple(keys.values())
     ways = way if isinstance(way, list) else [way] * (len(moments) - 1)
     if len(ways) != len(moments) - 1:

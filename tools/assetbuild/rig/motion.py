@@ -9,14 +9,15 @@ pattern with *, or a list of those.
 import math
 
 from assetbuild.rig.channels import ATTACHMENT, DARK, LIGHT, UNSAID, Motion, Track, rgb, together
-from assetbuild.rig.curve import ANTICIPATE, EASE, EASE_IN, EASE_OUT, LINEAR, OVERSHOOT, SMOOTH, STEPPED
-from assetbuild.rig.curve import Curve, through, timed
+from assetbuild.rig.curve import SMOOTH, STEPPED, Curve, through, timed
 
-__all__ = """
-ANTICIPATE EASE EASE_IN EASE_OUT LINEAR OVERSHOOT SMOOTH STEPPED Motion together
-rotate translate move_x move_y scale alpha colour dark show event formula
-swing wave bob sway squash spin orbit walk stride shake hop pop fade_in fade_out burst blink flip_book
-""".split()
+# Besides SMOOTH and STEPPED, a curve is the two inner control values of a bezier that runs from 0 to 1.
+LINEAR = (1 / 3, 2 / 3)
+EASE = (0, 1)
+EASE_IN = (0, 1 / 3)
+EASE_OUT = (2 / 3, 1)
+OVERSHOOT = (1.57, 1)
+ANTICIPATE = (0, -0.57)
 
 
 def rotate(bone, keys, curve=SMOOTH):
