@@ -17,6 +17,7 @@ An ANIMATION may hold *, or lay several on rising tracks: move+move_hand_attack+
   --skin NAME
   --boxes            outline the box attachments in red and the bounds in white
   --background HEX   (a9cfe0)
+  --assets FOLDER    in place of the project's
   --atlas NAME       if it is neither the skeleton's own nor the in-level one)";
 }  // namespace
 
@@ -36,6 +37,8 @@ Options Options::parse(std::span<char*> arguments) {
       options.frames = std::atoi(value().c_str());
     } else if (word == "--skin") {
       options.skin = value();
+    } else if (word == "--assets") {
+      options.assets = value();
     } else if (word == "--atlas") {
       options.atlas = value();
     } else if (word == "--background") {

@@ -13,6 +13,7 @@ struct Options {
 
   std::vector<std::string> names;
   std::string output = "contact_sheet.png";
+  std::string assets = FENDREL_ASSETS;
   std::string skin;
   std::string atlas;
   engine::Color background = engine::Color::fromRgb(0xa9cfe0);

@@ -27,7 +27,7 @@ void addCast(Sheet& sheet, const Options& options) {
 
 int main(int argc, char** argv) try {
   const Options options = Options::parse({argv + 1, argv + argc});
-  engine::files::addRoot(FENDREL_ASSETS);
+  engine::files::addRoot(options.assets);
   addAssetSearchPaths();
   Sheet sheet;
   (options.cast ? addCast : addStrips)(sheet, options);
