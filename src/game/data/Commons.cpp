@@ -1,0 +1,55 @@
+#include "game/data/Commons.h"
+
+#include <charconv>
+#include <utility>
+
+#include "engine/base/Calendar.h"
+#include "game/core/SoundUtils.h"
+#include "game/data/Amounts.h"
+#include "game/data/CurrencyCounters.h"
+#include "game/data/SaveManager.h"
+
+namespace {
+
+int changeBalance(SaveKey key, const char* currency, int delta) {
+  SaveManager& save = *SaveManager::_singleton;
+  const int balance = changedAmount(save.getInt(key), delta);
+  save.setInt(key, balance);
+  if (Commons::_onCurrencyChanged) Commons::_onCurrencyChanged(currency, delta);
+  return balance;
+}
+
+/// The local year and day of the year, which sort as dates do.
+std::pair<int, int> dayOf(std::time_t time) {
+  const std::tm local = engine::calendar::toLocal(time);
+  return {local.tm_year, local.tm_yday};
+}
+
+}  // namespace
+
+int Commons::addGold(int delta) { return changeBalance(SaveKey::Gold, "gold", delta); }
+
+int Commons::addGem(int delta) { return changeBalance(SaveKey::Gem, "gem", delta); }
+
+void Commons::claimReward(RewardType type, int amount) {
+  if (type == RewardType::Gold) updateGoldText(addGold(amount));
+  if (type == RewardType::Gem) updateGemText(addGem(amount));
+  SoundUtils::playSound("sfx/sfx_get_daylyreward.mp3");
+}
+
+bool Commons::checkDailyReward() {
+  SaveManager& save = *SaveManager::_singleton;
+  const std::string text = save.getString(SaveKey::DailyRewardTime);
+  if (save.isUnreadable(SaveKey::DailyRewardTime)) return false;
+  std::time_t lastClaim = 0;
+  const bool everClaimed = std::from_chars(text.data(), text.data() + text.size(), lastClaim).ec == std::errc();
+  return !everClaimed || dayOf(lastClaim) < dayOf(engine::calendar::now());
+}
+
+void Commons::updateGoldText(int amount) {
+  if (CurrencyCounters::_shown) CurrencyCounters::_shown->updateGoldText(amount);
+}
+
+void Commons::updateGemText(int amount) {
+  if (CurrencyCounters::_shown) CurrencyCounters::_shown->updateGemText(amount);
+}

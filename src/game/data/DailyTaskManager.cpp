@@ -1,0 +1,131 @@
+#include "game/data/DailyTaskManager.h"
+
+#include <optional>
+#include <span>
+
+#include "engine/base/Random.h"
+#include "game/core/BroadcastEvent.h"
+#include "game/core/JSONParser.h"
+#include "game/data/Amounts.h"
+#include "game/data/Commons.h"
+#include "game/data/SaveManager.h"
+
+namespace {
+
+using enum TaskTargetType;
+
+constexpr TaskTargetType kEnemyTasks[] = {KillMumpet, KillCarapoTrodder, KillCarapoWingtrodder, KillTurtle, KillFlyTurtle, KillSpiny};
+constexpr TaskTargetType kPickupTasks[] = {CollectCoin, CollectMushroom, CollectFlower, CollectStar};
+constexpr TaskTargetType kBlockTasks[] = {BreakBrick, HitItemBox};
+
+/// One task's entry among today's. What a saved entry lacks counts as zero.
+struct Progress {
+  int level = 0;
+  int value = 0;
+
+  static Progress of(const Value& entry) {
+    return {entry[DailyTaskManager::kCurrentLevel].asInt(), entry[DailyTaskManager::kCurrentValue].asInt()};
+  }
+  Value toValue() const {
+    return ValueMap{{DailyTaskManager::kCurrentLevel, level}, {DailyTaskManager::kCurrentValue, value}};
+  }
+};
+
+std::string idOf(TaskTargetType type) { return std::to_string(static_cast<int>(type)); }
+
+TaskTargetType drawFrom(std::span<const TaskTargetType> pool) {
+  return pool[engine::random::between(0, static_cast<int>(pool.size()) - 1)];
+}
+
+std::optional<TaskLevel> levelOf(const TaskInfo& task, int index) {
+  return index >= 0 && index < std::ssize(task.levels) ? std::optional(task.levels[index]) : std::nullopt;
+}
+
+DailyTaskManager instance;
+
+}  // namespace
+
+DailyTaskManager::DailyTaskManager() {
+  BroadcastEvent::getInstance()->addListener(events::kUpdateDailyTask,
+                                             std::bind_front(&DailyTaskManager::onReciveBroadcastEvent, this), this);
+}
+
+DailyTaskManager::~DailyTaskManager() { BroadcastEvent::getInstance()->removeListener(this); }
+
+void DailyTaskManager::init() {
+  _taskConfigs = JSONParser::getValueFromFile("configs/daily_tasks.json");
+  _dailyTasks = getLastSaveData();
+  if (_dailyTasks.empty() || Commons::checkDailyReward()) return resetDaily();
+  for (auto& [id, entry] : _dailyTasks) entry = Progress::of(entry).toValue();
+}
+
+void DailyTaskManager::resetDaily() {
+  _dailyTasks = createNewDailyTaskData();
+  saveData();
+}
+
+ValueMap DailyTaskManager::createNewDailyTaskData() {
+  ValueMap tasks;
+  for (const auto type : {drawFrom(kEnemyTasks), drawFrom(kPickupTasks), drawFrom(kBlockTasks), Distance, CompleteTask}) {
+    tasks[idOf(type)] = Progress().toValue();
+  }
+  return tasks;
+}
+
+void DailyTaskManager::saveData() {
+  SaveManager::_singleton->setString(SaveKey::DailyTasks, JSONParser::toString(_dailyTasks));
+}
+
+ValueMap DailyTaskManager::getLastSaveData() const {
+  return JSONParser::valueFromString(SaveManager::_singleton->getString(SaveKey::DailyTasks)).asMap();
+}
+
+TaskInfo DailyTaskManager::getTaskInfoById(const std::string& id) const {
+  if (!_taskConfigs.contains(id)) return {};
+  const Value& definition = _taskConfigs[id];
+  TaskInfo task{.name = definition["name"].asString(), .id = Value(id).asInt(), .goScreen = definition["goScreen"].asString()};
+  if (definition.contains("goStage")) task.goStage = definition["goStage"].asInt();
+  for (const Value& level : definition["rewards"].asVector()) {
+    task.levels.push_back({level["target"].asInt(), level["reward"].asInt(), static_cast<RewardType>(level["rewardType"].asInt())});
+  }
+  return task;
+}
+
+int DailyTaskManager::getDailyTaskStatus() const {
+  int unfinished = 0;
+  int claimable = 0;
+  for (const auto& [id, entry] : _dailyTasks) {
+    const Progress progress = Progress::of(entry);
+    if (const auto level = levelOf(getTaskInfoById(id), progress.level)) {
+      ++unfinished;
+      if (progress.value >= level->target) ++claimable;
+    }
+  }
+  return unfinished > 0 ? claimable : -1;
+}
+
+void DailyTaskManager::claimReward(const std::string& id) {
+  if (!_dailyTasks.contains(id)) return;
+  const Progress progress = Progress::of(_dailyTasks[id]);
+  _dailyTasks[id] = Progress{changedAmount(progress.level, 1), progress.value}.toValue();
+
+  const SaveManager::Transaction claim;
+  saveData();
+  if (const auto level = levelOf(getTaskInfoById(id), progress.level)) Commons::claimReward(level->rewardType, level->reward);
+}
+
+void DailyTaskManager::onReciveBroadcastEvent(const std::string&, const Value& payload) {
+  const std::string id = std::to_string(payload["type"].asInt());
+  if (!_dailyTasks.contains(id)) return;
+  const Progress before = Progress::of(_dailyTasks[id]);
+  addProgress(id, payload["value"].asInt());
+
+  const auto level = levelOf(getTaskInfoById(id), before.level);
+  const bool justReached = level && before.value < level->target && level->target <= Progress::of(_dailyTasks[id]).value;
+  if (justReached) addProgress(idOf(CompleteTask), 1);
+}
+
+void DailyTaskManager::addProgress(const std::string& id, int amount) {
+  const Progress progress = Progress::of(_dailyTasks[id]);
+  _dailyTasks[id] = Progress{progress.level, changedAmount(progress.value, amount)}.toValue();
+}

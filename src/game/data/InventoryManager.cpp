@@ -1,0 +1,51 @@
+#include "game/data/InventoryManager.h"
+
+#include <algorithm>
+
+#include "game/core/JSONParser.h"
+#include "game/data/Amounts.h"
+#include "game/data/SaveManager.h"
+
+namespace {
+InventoryManager instance;
+}
+
+void InventoryManager::init() {
+  _items.clear();
+  for (const auto& [name, definition] : JSONParser::getValueFromFile("configs/items.json").asMap()) {
+    _items.push_back({name, static_cast<GameItemType>(definition.at("type").asInt())});
+  }
+  loadCounts();
+}
+
+void InventoryManager::loadCounts() {
+  const Value counts = getInventoryData();
+  for (GameItem& item : _items) item.count = counts[item.name].asInt();
+  _countsLoaded = !SaveManager::_singleton->isUnreadable(SaveKey::Inventory);
+}
+
+GameItem InventoryManager::getGameItemByType(GameItemType type) const {
+  const auto item = std::ranges::find(_items, type, &GameItem::type);
+  return item == _items.end() ? GameItem() : *item;
+}
+
+void InventoryManager::addItem(GameItemType type, int delta) {
+  // The zeros left by a failed read must not be built on.
+  if (!_countsLoaded) loadCounts();
+  for (GameItem& item : _items) {
+    if (item.type != type) continue;
+    item.count = changedAmount(item.count, delta);
+    // Without a second read the key stays unreadable, and refuses the write.
+    ValueMap counts = _countsLoaded ? getInventoryData().asMap() : ValueMap();
+    counts[item.name] = item.count;
+    setInventoryData(counts);
+  }
+}
+
+Value InventoryManager::getInventoryData() const {
+  return JSONParser::valueFromString(SaveManager::_singleton->getString(SaveKey::Inventory));
+}
+
+void InventoryManager::setInventoryData(const Value& counts) {
+  SaveManager::_singleton->setString(SaveKey::Inventory, JSONParser::toString(counts));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// An encrypted SQLite file of values under integer keys. Every failure is reported on standard error.
+class SaveDatabase {
+ public:
+  using Bytes = std::vector<std::uint8_t>;
+
+  /// Opens or creates the file and makes sure of its table; null when that cannot be done now. A file that is damaged
+  /// or has another key is renamed aside, and a new one takes its place.
+  static std::unique_ptr<SaveDatabase> open(const std::string& path, const std::string& password);
+  static std::string createTableSql(const std::string& name);
+
+  bool execute(const std::string& sql);
+  /// Does nothing outside a transaction, where some failures leave SQLite by itself.
+  void rollBack();
+
+  /// False when the read failed. A missing row is no failure, and leaves `value` empty.
+  /// T is double, std::string or Bytes.
+  template <typename T>
+  bool read(int key, std::optional<T>& value);
+  template <typename T>
+  bool write(int key, const T& value);
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* connection) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+  /// An SQLite result code.
+  int connect(const std::string& path, const std::string& password);
+  int checkPages();
+  /// Null on failure, which SQLite's functions take as misuse and refuse.
+  Statement prepare(const char* sql);
+  bool succeeded(bool success, const char* attempt) const;
+
+  std::unique_ptr<sqlite3, Closer> _connection;
+};

@@ -1,0 +1,41 @@
+#include "sdk/device/Device.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/app/Platform.h"
+#include "engine/threads/Worker.h"
+
+namespace sdk::device {
+namespace {
+
+constexpr const char* kImaginaryLanguage = "en";
+constexpr int kImaginaryMemory = 4096;
+
+std::optional<std::string> languageCode;
+std::optional<int> memorySize;
+std::vector<std::string> openedUrls;
+
+}  // namespace
+
+std::string getLanguageCode() {
+  return languageCode.value_or(engine::Worker::isLockstep() ? kImaginaryLanguage : engine::platform::getLanguage());
+}
+
+int getMemorySize() { return memorySize.value_or(engine::Worker::isLockstep() ? kImaginaryMemory : SDL_GetSystemRAM()); }
+
+void setLanguageCode(std::string code) { languageCode = std::move(code); }
+
+void setMemorySize(int megabytes) { memorySize = megabytes; }
+
+bool openUrl(const std::string& url) {
+  if (!url.starts_with("https://") && !url.starts_with("http://")) return false;
+  if (!engine::Worker::isLockstep() && SDL_OpenURL(url.c_str()) != 0) return false;
+  openedUrls.push_back(url);
+  return true;
+}
+
+const std::vector<std::string>& getOpenedUrls() { return openedUrls; }
+
+}  // namespace sdk::device
