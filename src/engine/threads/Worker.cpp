@@ -104,6 +104,8 @@ Worker& Worker::named(std::string_view name) {
 
 void Worker::setLockstep(bool lockstep) { inLockstep = lockstep; }
 
+bool Worker::isLockstep() { return inLockstep; }
+
 void Worker::stopAll() {
   stopping = true;
   auto& workers = immortal<Workers>();

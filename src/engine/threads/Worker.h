@@ -16,6 +16,7 @@ class Worker {
   /// In lockstep there are no threads: each task runs on the main thread in the next tick, so that its result lands on
   /// a repeatable frame. For tests and replays; set it before the first task.
   static void setLockstep(bool lockstep);
+  static bool isLockstep();
 
   /// Waits for the tasks in progress, drops those not begun, and takes no more.
   static void stopAll();

@@ -9,6 +9,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Random.h"
 #include "engine/files/Files.h"
+#include "sdk/java/Java.h"
 #include "skeleton/Slot.h"
 
 namespace {
@@ -140,3 +141,9 @@ void Utils::resumeNode(Node* node) { setTreePaused(node, false); }
 void Utils::getBoxForSlot(const skeleton::Slot* slot, Rect& rect) {
   if (slot) rect = slot->getBounds().value_or(rect);
 }
+
+void Utils::copyTextToClipboard(const std::string& text) {
+  sdk::java::callStatic(sdk::java::kHelperClass, "copyTextToClipboard", {text});
+}
+
+void Utils::showToast(const std::string& text) { sdk::java::callStatic(sdk::java::kHelperClass, "showToast", {text}); }

@@ -54,6 +54,10 @@ class Utils {
   /// The box round what a slot shows, in its skeleton's space. A null or empty slot leaves `rect` alone.
   static void getBoxForSlot(const skeleton::Slot* slot, Rect& rect);
 
+  /// Both go through the Java side.
+  static void copyTextToClipboard(const std::string& text);
+  static void showToast(const std::string& text);
+
   /// Hooks for outlining a box while debugging; they draw nothing in the game.
   static void showBounding(Node*) {}
   static void showBounding(const Rect&, Color, Node*) {}

@@ -14,7 +14,8 @@ namespace {
 
 using enum TaskTargetType;
 
-constexpr TaskTargetType kEnemyTasks[] = {KillMumpet, KillCarapoTrodder, KillCarapoWingtrodder, KillTurtle, KillFlyTurtle, KillSpiny};
+constexpr TaskTargetType kEnemyTasks[] = {KillMumpet, KillCarapoTrodder, KillCarapoWingtrodder,
+                                          KillTurtle, KillFlyTurtle,     KillSpiny};
 constexpr TaskTargetType kPickupTasks[] = {CollectCoin, CollectMushroom, CollectFlower, CollectStar};
 constexpr TaskTargetType kBlockTasks[] = {BreakBrick, HitItemBox};
 
@@ -66,7 +67,8 @@ void DailyTaskManager::resetDaily() {
 
 ValueMap DailyTaskManager::createNewDailyTaskData() {
   ValueMap tasks;
-  for (const auto type : {drawFrom(kEnemyTasks), drawFrom(kPickupTasks), drawFrom(kBlockTasks), Distance, CompleteTask}) {
+  for (const auto type :
+       {drawFrom(kEnemyTasks), drawFrom(kPickupTasks), drawFrom(kBlockTasks), Distance, CompleteTask}) {
     tasks[idOf(type)] = Progress().toValue();
   }
   return tasks;
@@ -83,10 +85,12 @@ ValueMap DailyTaskManager::getLastSaveData() const {
 TaskInfo DailyTaskManager::getTaskInfoById(const std::string& id) const {
   if (!_taskConfigs.contains(id)) return {};
   const Value& definition = _taskConfigs[id];
-  TaskInfo task{.name = definition["name"].asString(), .id = Value(id).asInt(), .goScreen = definition["goScreen"].asString()};
+  TaskInfo task{
+      .name = definition["name"].asString(), .id = Value(id).asInt(), .goScreen = definition["goScreen"].asString()};
   if (definition.contains("goStage")) task.goStage = definition["goStage"].asInt();
   for (const Value& level : definition["rewards"].asVector()) {
-    task.levels.push_back({level["target"].asInt(), level["reward"].asInt(), static_cast<RewardType>(level["rewardType"].asInt())});
+    task.levels.push_back(
+        {level["target"].asInt(), level["reward"].asInt(), static_cast<RewardType>(level["rewardType"].asInt())});
   }
   return task;
 }
@@ -111,7 +115,8 @@ void DailyTaskManager::claimReward(const std::string& id) {
 
   const SaveManager::Transaction claim;
   saveData();
-  if (const auto level = levelOf(getTaskInfoById(id), progress.level)) Commons::claimReward(level->rewardType, level->reward);
+  if (const auto level = levelOf(getTaskInfoById(id), progress.level))
+    Commons::claimReward(level->rewardType, level->reward);
 }
 
 void DailyTaskManager::onReciveBroadcastEvent(const std::string&, const Value& payload) {
@@ -121,7 +126,8 @@ void DailyTaskManager::onReciveBroadcastEvent(const std::string&, const Value& p
   addProgress(id, payload["value"].asInt());
 
   const auto level = levelOf(getTaskInfoById(id), before.level);
-  const bool justReached = level && before.value < level->target && level->target <= Progress::of(_dailyTasks[id]).value;
+  const bool justReached =
+      level && before.value < level->target && level->target <= Progress::of(_dailyTasks[id]).value;
   if (justReached) addProgress(idOf(CompleteTask), 1);
 }
 

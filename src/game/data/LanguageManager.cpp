@@ -59,7 +59,9 @@ void LanguageManager::setCurrent(const std::string& code) {
   loadCurrentLanguage();
 }
 
-bool LanguageManager::isLanguageSupport(const std::string& code) { return engine::files::exists(languageTextFile(code)); }
+bool LanguageManager::isLanguageSupport(const std::string& code) {
+  return engine::files::exists(languageTextFile(code));
+}
 
 std::string LanguageManager::languageTextFile(const std::string& code) { return folderOf(code) + "strings.xml"; }
 

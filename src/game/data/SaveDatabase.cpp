@@ -26,7 +26,9 @@ void readColumn(sqlite3_stmt* row, Container& bytes) {
   bytes.assign(first, first + sqlite3_column_bytes(row, 0));
 }
 
-int bindValue(sqlite3_stmt* statement, double number) { return sqlite3_bind_double(statement, kValueParameter, number); }
+int bindValue(sqlite3_stmt* statement, double number) {
+  return sqlite3_bind_double(statement, kValueParameter, number);
+}
 
 int bindValue(sqlite3_stmt* statement, const std::string& text) {
   return sqlite3_bind_text64(statement, kValueParameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);

@@ -37,7 +37,8 @@ void init(const std::string& otherGameId) {
 void requestMoreAppId(const std::string& type, const std::string& package, const std::string& serviceAddress) {
   if (serviceAddress.empty()) return;
   const std::string folder = serviceAddress.ends_with('/') ? serviceAddress : serviceAddress + '/';
-  requestText(folder + engine::format("adt.php?type=%s&package=%s", type.c_str(), package.c_str()), kMaxAnswerSize, takeAnswer);
+  requestText(folder + engine::format("adt.php?type=%s&package=%s", type.c_str(), package.c_str()), kMaxAnswerSize,
+              takeAnswer);
 }
 
 void showMoreAppInStore() {
@@ -45,12 +46,15 @@ void showMoreAppInStore() {
 }
 
 void showAppInStore(const std::string& applicationId) {
-  if (!sdk::device::openUrl(build::kStoreAppLink + applicationId)) sdk::device::openUrl(build::kStoreWebLink + applicationId);
+  if (!sdk::device::openUrl(build::kStoreAppLink + applicationId))
+    sdk::device::openUrl(build::kStoreWebLink + applicationId);
 }
 
 int getDeviceMemorySize() { return sdk::device::getMemorySize(); }
 
-std::string getAndroidBuildModel() { return sdk::java::callStatic(sdk::java::kHelperClass, "getBuildModel").asString(); }
+std::string getAndroidBuildModel() {
+  return sdk::java::callStatic(sdk::java::kHelperClass, "getBuildModel").asString();
+}
 
 std::string getAndroidId() { return sdk::java::callStatic(sdk::java::kHelperClass, "getAndroidId").asString(); }
 

@@ -23,7 +23,9 @@ std::string getLanguageCode() {
   return languageCode.value_or(engine::Worker::isLockstep() ? kImaginaryLanguage : engine::platform::getLanguage());
 }
 
-int getMemorySize() { return memorySize.value_or(engine::Worker::isLockstep() ? kImaginaryMemory : SDL_GetSystemRAM()); }
+int getMemorySize() {
+  return memorySize.value_or(engine::Worker::isLockstep() ? kImaginaryMemory : SDL_GetSystemRAM());
+}
 
 void setLanguageCode(std::string code) { languageCode = std::move(code); }
 
