@@ -1,0 +1,65 @@
+#include "game/app/GameApplication.h"
+
+#include "engine/app/Platform.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "game/app/StartLayer.h"
+#include "game/core/SearchPaths.h"
+#include "game/services/Ads.h"
+#include "game/services/Analytics.h"
+#include "game/services/DeviceServices.h"
+#include "game/services/FireUtils.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/UIElement.h"
+
+namespace {
+
+constexpr int kDepthBits = 24;
+constexpr float kWideAspect = 1.8f;  // a wider screen shows more to the sides, a narrower one more above
+
+void configure(engine::View& view) {
+  using engine::ResolutionPolicy;
+  const Size frame = view.getFrameSize();
+  const bool wide = frame.width / frame.height > kWideAspect;
+  view.setName("MossGlider");
+  view.setDesignResolution(UIElement::kCanvas, wide ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth);
+}
+
+void startServices() {
+  FireUtils::init();
+  pelmora::common::init();
+  pelmora::admob::init();
+  Analytics::init();
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Application> engine::createApplication() { return std::make_unique<GameApplication>(); }
+
+engine::ContextAttributes GameApplication::getContextAttributes() const { return {.depth = kDepthBits}; }
+
+bool GameApplication::onLaunch() {
+  auto& director = engine::Director::get();
+  configure(director.getView());
+  addAssetSearchPaths();
+  startServices();
+
+  auto* scene = create<engine::Scene>();
+  layers().setScene(scene);
+  layers().setLayer(create<StartLayer>());
+  director.runScene(scene);
+  engine::platform::setKeepScreenOn(true);
+  return true;
+}
+
+void GameApplication::onBackground() {
+  engine::Director::get().stopAnimation();
+  engine::audio::setSuspended(true);
+  Analytics::pause();
+}
+
+void GameApplication::onForeground() {
+  engine::Director::get().startAnimation();
+  engine::audio::setSuspended(false);
+  Analytics::resume();
+}

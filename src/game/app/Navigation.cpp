@@ -1,0 +1,67 @@
+#include "game/ui/Navigation.h"
+
+#include "game/core/SoundUtils.h"
+#include "game/services/Analytics.h"
+#include "game/ui/CommonLayer.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/LoadingLayer.h"
+
+namespace navigation {
+namespace {
+
+/// Builds a shell, lets `open` choose its screen, and makes it the whole stack.
+void openShell(const std::function<void(CommonLayer&)>& open) {
+  auto* shell = create<CommonLayer>();
+  open(*shell);
+  layers().setLayer(shell);
+}
+
+/// Loads the current stage, then plays the scene that `newStage` makes.
+void loadStage(std::function<BaseLayer*()> newStage) {
+  LoadingLayer::show(LoadingType::Game, [newStage = std::move(newStage)] {
+    SoundUtils::stopMusic();
+    layers().setLayer(newStage());
+  });
+}
+
+}  // namespace
+
+BaseLayer* newHomeScreen() { return nullptr; }
+
+BaseLayer* newShopScreen() { return nullptr; }
+
+BaseLayer* newRatePopup(std::function<void()> /*onClosed*/) { return nullptr; }
+
+void openHome() { layers().setLayer(create<CommonLayer>()); }
+
+void openShop() {
+  openShell([](CommonLayer& shell) { shell.goScene(newShopScreen()); });
+}
+
+BaseLayer* openStageMap() {
+  openHome();
+  return CommonLayer::_instance;
+}
+
+void openStageMapAt(int /*zone*/, int /*stage*/) { openStageMap(); }
+
+void startStage() {
+  loadStage([] { return nullptr; });
+}
+
+void startTutorial() {
+  loadStage([] {
+    Analytics::Event::beginTutorial();
+    return nullptr;
+  });
+}
+
+void showItemSlotLesson() {}
+
+bool isItemSlotLessonOnTop() { return false; }
+
+void showShopLesson(BaseLayer* /*shop*/) {}
+
+void showPlayLesson() {}
+
+}  // namespace navigation

@@ -1,0 +1,60 @@
+#include "game/ui/CommonLayer.h"
+
+#include "engine/text/Label.h"
+#include "game/core/SoundUtils.h"
+#include "game/data/SaveManager.h"
+#include "game/ui/BaseButton.h"
+#include "game/ui/Navigation.h"
+#include "game/ui/UIHomeBackground.h"
+
+bool CommonLayer::init() {
+  _instance = this;
+  _shown = this;
+  BaseLayer::init();
+  _homeBackground = create<UIHomeBackground>();
+  addChild(_homeBackground, -1);
+  _sceneNode = require("sceneNode");
+  _currenciesNode = require("currenciesNode");
+
+  updateGoldText(SaveManager::_singleton->getInt(SaveKey::Gold));
+  updateGemText(SaveManager::_singleton->getInt(SaveKey::Gem));
+  wireCounter("btnAddGold", "gold_bg");
+  wireCounter("btnAddGem", "gem_bg");
+  onClick("backButton", [this] { leaveScreen(); });
+
+  goScene(navigation::newHomeScreen());
+  SoundUtils::playMusic("BG/BGM_menu.mp3", true);
+  return true;
+}
+
+void CommonLayer::goScene(BaseLayer* screen) {
+  if (!screen) return;
+  _sceneNode->removeAllChildren();
+  _screen = screen;
+  _sceneNode->addChild(screen);
+  // The home screen has nowhere to go back to, and brings a background of its own.
+  const bool isHome = screen->getName() == "Main";
+  _backButton->setVisible(!isHome);
+  _homeBackground->setVisible(!isHome);
+}
+
+void CommonLayer::wireCounter(std::string_view buttonName, std::string_view backgroundName) {
+  auto* button = require<BaseButton>(buttonName);
+  button->setOnClick([this] { goScene(navigation::newShopScreen()); });
+  require<engine::Widget>(backgroundName)->setOnClick([button] { button->click(); });
+}
+
+void CommonLayer::showAmount(std::string_view labelName, int amount) const {
+  if (auto* label = _currenciesNode->getChild<engine::Label>(labelName)) label->setText(std::to_string(amount));
+}
+
+void CommonLayer::leaveScreen() {
+  if (_screen && _screen->canBackButton()) goScene(_screen->getBackLayer());
+}
+
+void CommonLayer::retire() const {
+  // The next shell may have been built before this one goes.
+  if (_instance != this) return;
+  _instance = nullptr;
+  _shown = nullptr;
+}
