@@ -1,0 +1,129 @@
+#include "desktop/Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/app/Platform.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTitle = "Super Fendrel";
+constexpr int kMouseFinger = 0;
+
+InputDispatcher& input() { return Director::get().getInput(); }
+
+/// By its place on the keyboard, whatever the layout.
+std::optional<GameKey> toGameKey(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE:
+      return GameKey::Back;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Key> toEditingKey(SDL_Keycode code) {
+  if (code == SDLK_BACKSPACE) return Key::Backspace;
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return Key::Enter;
+  return std::nullopt;
+}
+
+/// An input method that is left on would swallow the keys that play.
+void followTextInput() {
+  const bool wanted = platform::isTextInputActive();
+  if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
+
+Desktop::Desktop(Size windowSize)
+    : _host(createApplication()), _window(kTitle, windowSize, _host.getContextAttributes(), Window::Mode::Shown) {
+  audio::openDevice();
+  _host.launch(_window.getPixelSize());
+}
+
+void Desktop::run() {
+  _pacer.restart();
+  while (!Director::get().hasEnded()) {
+    if (!_host.isInBackground()) {
+      runFrame();
+    } else if (SDL_Event event; SDL_WaitEvent(&event)) {
+      handle(event);
+      _pacer.restart();
+    }
+  }
+}
+
+void Desktop::runFrame() {
+  const int ticks = _pacer.waitForTicks();
+  followTextInput();
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  Director& director = Director::get();
+  for (int i = 0; i < ticks; ++i) director.tick();
+  _renderer.render(director.getScene(), winSize(), getViewport());
+  _window.present();
+}
+
+void Desktop::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return Director::get().end();
+    case SDL_WINDOWEVENT:
+      return handleWindow(event.window);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return handleKey(event.key);
+    case SDL_TEXTINPUT:
+      return input().postText(event.text.text);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return postMouse(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
+                       event.button.y);
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK) postMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+  }
+}
+
+void Desktop::handleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      return _host.setInBackground(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      return _host.setInBackground(false);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      _keys.reset();
+      input().cancelAllTouches();
+  }
+}
+
+void Desktop::handleKey(const SDL_KeyboardEvent& event) {
+  const bool pressed = event.state == SDL_PRESSED;
+  if (const auto key = toEditingKey(event.keysym.sym)) return input().postKey(*key, pressed);
+  const auto key = toGameKey(event.keysym.scancode);
+  const bool isTyping = pressed && key != GameKey::Back && platform::isTextInputActive();
+  if (key && !event.repeat && !isTyping) _keys.setHeld(*key, pressed);
+}
+
+void Desktop::postMouse(TouchPhase phase, int x, int y) {
+  const Rect viewport = getViewport();
+  const Vec2 pixel = _window.toPixels(x, y);
+  if (phase == TouchPhase::Began && !viewport.contains(pixel)) return;
+  input().postTouch(kMouseFinger, phase, (pixel - viewport.origin()) * (winSize().width / viewport.width));
+}
+
+Rect Desktop::getViewport() const {
+  const Size room = _window.getPixelSize();
+  const Size shape = Director::get().getView().getFrameSize();
+  const Size fitted = shape * std::min(room.width / shape.width, room.height / shape.height);
+  const Size size{std::ceil(fitted.width - 0.5f), std::ceil(fitted.height - 0.5f)};
+  return Rect::at({std::floor((room.width - size.width) / 2), std::floor((room.height - size.height) / 2)}, size);
+}

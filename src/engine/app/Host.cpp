@@ -1,0 +1,52 @@
+#include "engine/app/Host.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/files/Files.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestWindowSide = 64;
+
+std::filesystem::path findAssets() {
+  const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  for (const char* place : {"../share/fendrel/assets", "../../../assets"}) {
+    if (std::filesystem::is_directory(programs / place / "configs")) return (programs / place).lexically_normal();
+  }
+  throw std::runtime_error("cannot find the assets folder from " + programs.native());
+}
+
+}  // namespace
+
+Host::Host(std::unique_ptr<Application> application) : _application(std::move(application)) {
+  files::addRoot(findAssets());
+}
+
+Host::~Host() { Director::get().shutDown(); }
+
+void Host::launch(Size framePixels) {
+  Director::get().getView().setFrameSize(framePixels);
+  if (!_application->onLaunch()) throw std::runtime_error("the game could not start");
+}
+
+void Host::setInBackground(bool inBackground) {
+  if (std::exchange(_inBackground, inBackground) == inBackground) return;
+  inBackground ? _application->onBackground() : _application->onForeground();
+}
+
+std::optional<Size> parseWindowSize(const std::string& text) {
+  std::istringstream stream(text);
+  int width = 0;
+  int height = 0;
+  if (!(stream >> width) || stream.get() != 'x' || !(stream >> height) || !stream.eof()) return std::nullopt;
+  if (std::min(width, height) < kSmallestWindowSide || std::max(width, height) > Image::kMaxSide) return std::nullopt;
+  return Size(width, height);
+}
+
+}  // namespace engine

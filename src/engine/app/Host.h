@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// What every program that runs the game does: finds its assets, launches it, sends it away and back, and ends it.
+class Host {
+ public:
+  /// Throws when there is no assets folder beside the build tree or under the install prefix.
+  explicit Host(std::unique_ptr<Application> application);
+  ~Host();
+
+  ContextAttributes getContextAttributes() const { return _application->getContextAttributes(); }
+  /// Throws when the game refuses to start.
+  void launch(Size framePixels);
+  /// Saying the same twice does nothing.
+  void setInBackground(bool inBackground);
+  bool isInBackground() const { return _inBackground; }
+
+ private:
+  std::unique_ptr<Application> _application;
+  bool _inBackground = false;
+};
+
+/// A window's size from a text such as "1280x720"; nothing when it is no such text or no usable size.
+std::optional<Size> parseWindowSize(const std::string& text);
+
+}  // namespace engine

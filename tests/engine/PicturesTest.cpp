@@ -1,0 +1,108 @@
+#include <zlib.h>
+
+#include <thread>
+
+#include "engine/base/Diagnostics.h"
+#include "engine/files/Files.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/threads/Worker.h"
+#include "support/EngineTest.h"
+#include "support/Screenshot.h"
+
+using namespace engine;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr Color kOrange{255, 128, 0};
+
+constexpr const char* kSheet = R"(<plist><dict>
+  <key>frames</key><dict><key>gem</key><dict>
+    <key>frame</key><string>{{4,4},{20,10}}</string>
+    <key>sourceColorRect</key><string>{{10,4},{20,10}}</string>
+    <key>sourceSize</key><string>{80,40}</string>
+    <key>insets</key><string>{1,2,3,4}</string>
+  </dict></dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string><key>density</key><real>2</real></dict>
+</dict></plist>)";
+
+/// One orange texel that claims to be `width` wide.
+std::string packPvr(char width) {
+  const std::string pvr =
+      "PVR\3\0\0\0\0rgba\10\10\10\10\0\0\0\0\0\0\0\0\1\0\0\0"s + width + std::string(23, 0) + "\xff\x80\0\xff"s;
+  std::string packed(compressBound(pvr.size()), 0);
+  uLongf size = packed.size();
+  compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(pvr.data()), pvr.size());
+  return "CCZ!" + std::string(12, 0) + packed.substr(0, size);
+}
+
+class PicturesTest : public EngineTest {
+ protected:
+  PicturesTest() {
+    Image(32, 32, kOrange).savePng(writeAsset("sheet.png", ""));
+    writeAsset("sheet.plist", kSheet);
+  }
+
+  SpriteFrameCache& frames = SpriteFrameCache::get();
+};
+
+TEST_F(PicturesTest, TrimmedDenseFramesMeasureInDesignPixels) {
+  ASSERT_TRUE(frames.addSheet("sheet.plist"));
+  writeAsset("gem.pvr.ccz", packPvr(1));  // the frame wins over a file of its name
+  auto* gem = scene()->createChild<Sprite>("gem");
+  gem->setAnchorPoint(anchor::kBottomLeft);
+  EXPECT_EQ(gem->getContentSize(), (Size{40, 20}));
+  EXPECT_EQ(gem->getFrame()->getCenterRect(), (Rect{1, 2, 36, 14}));
+  EXPECT_EQ(Screenshot().getInkBox(), (Rect{5, 13, 10, 5}));
+}
+
+TEST_F(PicturesTest, DamagedFilesAreReportedAndShowNothing) {
+  ASSERT_EQ(Image::decode(packPvr(1)).value().at(0, 0), kOrange);
+  const std::map<std::string, std::string> damaged{{"cut.png", files::read("sheet.png")->substr(0, 60)},
+                                                   {"empty.png", ""},
+                                                   {"noise.jpg", "\xff\xd8\xff\xe0 noise"},
+                                                   {"short.pvr.ccz", packPvr(2)},
+                                                   {"stub.pvr.ccz", "CCZ!"}};
+  for (const auto& [name, bytes] : damaged) {
+    writeAsset(name, bytes);
+    EXPECT_EQ(scene()->createChild<Sprite>(name)->getFrame(), nullptr) << name;
+  }
+  writeAsset("cut.plist", std::string(kSheet, 100));
+  EXPECT_FALSE(frames.addSheet("cut.plist"));
+  scene()->createChild<Sprite>("absent");
+  EXPECT_EQ(diagnostics::getMissing().size(), damaged.size() + 2);
+  EXPECT_EQ(Screenshot().getStats().drawCalls, 0);
+}
+
+TEST_F(PicturesTest, EmptyingTheCachesSparesWhatIsInUse) {
+  frames.addSheet("sheet.plist");
+  auto* gem = scene()->createChild<Sprite>("gem");
+  frames.removeUnused();
+  EXPECT_EQ(frames.findFrame("gem"), gem->getFrame());
+  EXPECT_EQ(TextureCache::get().load("sheet.png"), gem->getFrame()->getTexture());
+
+  gem->removeFromParent();
+  run();
+  frames.removeUnused();
+  writeAsset("sheet.png", "");
+  EXPECT_EQ(frames.findFrame("gem"), nullptr);
+  EXPECT_EQ(TextureCache::get().load("sheet.png"), nullptr);
+}
+
+TEST_F(PicturesTest, LoadsOnAThreadWhileTheCacheIsEmptied) {
+  Worker::setLockstep(false);
+  std::vector<bool> answers;
+  for (const char* file : {"sheet.png", "absent.png", "sheet.png"}) {
+    TextureCache::get().loadAsync(
+        file, [&](Texture* texture) { answers.push_back(texture && texture->getSize().width == 32); });
+  }
+  for (; answers.size() < 3; std::this_thread::yield()) {
+    TextureCache::get().removeUnused();
+    run();
+  }
+  EXPECT_EQ(answers, (std::vector{true, false, true}));
+}
+
+}  // namespace

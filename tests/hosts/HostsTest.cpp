@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "playtest/TemporaryFolder.h"
+#include "playtest/ValueText.h"
+#include "playtest/Words.h"
+
+namespace {
+
+const std::filesystem::path kPrograms = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+
+struct Outcome {
+  int status;
+  std::string output;  // and errors
+};
+
+/// Runs a shell command with the programs on the path and a data folder of its own.
+Outcome runShell(const std::string& command) {
+  const playtest::TemporaryFolder home;
+  const std::string setUp = "cd " + home.getPath() + "; export XDG_DATA_HOME=$PWD XDG_RUNTIME_DIR=$PWD PATH='" +
+                            kPrograms.native() + "':$PATH;";
+  FILE* pipe = popen((setUp + "exec 2>&1;" + command).c_str(), "r");
+  std::string output;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+struct Case {
+  const char* command;
+  int status;
+  const char* says;
+};
+
+Outcome check(const Case& test) {
+  const Outcome outcome = runShell(test.command);
+  EXPECT_EQ(outcome.status, test.status) << test.command << '\n' << outcome.output;
+  EXPECT_NE(outcome.output.find(test.says), std::string::npos) << test.command << '\n' << outcome.output;
+  return outcome;
+}
+
+TEST(Playtest, ExitsWithWhatBecameOfTheScript) {
+  for (const Case& test : std::initializer_list<Case>{
+           {R"(printf 'wait 2 # rest\n\ntap 1 1\nexpect frame 4\nstate\n' | playtest -)", 0, "\"frame\":4"},
+           {R"(printf 'wait 3\nstats\nwait 2\nstats\n' | playtest --draw --size 320x200 -)", 0,
+            "\"frames\":2,\"overdraw_max\""},
+           {"echo wait 2 | __EGL_VENDOR_LIBRARY_FILENAMES=none playtest -", 0, ""},
+           {"echo shot a.png | playtest --size 320x200 - && head -c 4 a.png", 0, "PNG"},
+           {"echo until frame 9 5 | playtest -", 1, "-:1: until frame 9 5: frame is 5"},
+           {"echo tap nothing | playtest -", 1, "\"frame\":0"},
+           {"echo dance | playtest -", 2, "no such command"},
+           {"echo wait soon | playtest -", 2, "soon"},
+           {"echo wait 1 2 | playtest -", 2, "too many"},
+           {"echo expect colour red | playtest -", 2, "no key colour"},
+           {"playtest absent.play", 2, "absent.play"},
+           {"playtest --date 2025-02-30 -", 2, "not a date"},
+           {"playtest --size 0x720 -", 2, "not a window size"},
+           {"echo shot a.png | __EGL_VENDOR_LIBRARY_FILENAMES=none playtest -", 3, "OpenGL"},
+       }) {
+    check(test);
+  }
+}
+
+TEST(Playtest, ComparesValuesAsScriptsWriteThem) {
+  const engine::Value list = engine::ValueVector{"Home", "Shop"};
+  const std::tuple<engine::Value, const char*, bool> cases[] = {{"011", "011", true},
+                                                                {"011", "11", false},
+                                                                {2.5f, "2.50", true},
+                                                                {0, "none", false},
+                                                                {true, "true", true},
+                                                                {{}, "0", false},
+                                                                {list, "Home,Shop", true},
+                                                                {list, R"(["Home","Shop"])", true},
+                                                                {list, "Home", false},
+                                                                {list, "+Shop", true},
+                                                                {list, "-Shop", false},
+                                                                {list, "[]", false},
+                                                                {engine::ValueVector{}, "[]", true}};
+  for (const auto& [value, text, same] : cases) {
+    EXPECT_EQ(playtest::matches(value, playtest::Words::split(text).take()), same) << text;
+  }
+}
+
+TEST(Desktop, SaysInOneLineWhyItCannotStart) {
+  for (const Case& test : std::initializer_list<Case>{
+           {"SDL_VIDEODRIVER=dummy fendrel", 1, "OpenGL"},
+           {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 fendrel", 1, "OpenGL"},
+           {"mkdir -p a/b/c && cp \"$(command -v fendrel)\" a/b/c && a/b/c/fendrel", 1, "assets"},
+           {"fendrel --size wide", 2, "usage"},
+       }) {
+    EXPECT_EQ(std::ranges::count(check(test).output, '\n'), 1) << test.command;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "desktop/FramePacer.h"
+#include "desktop/GameKeys.h"
+#include "engine/app/Host.h"
+#include "playtest/Options.h"
+#include "playtest/Statistics.h"
+#include "playtest/TemporaryFolder.h"
+
+namespace playtest {
+
+/// The real game on simulated time, with no display and no sound card. One to a process.
+///
+/// Until pixels are asked for it has no GL context and no threads, so a tool may fork it to try several futures.
+class Simulation {
+ public:
+  /// Launches the game.
+  explicit Simulation(const Options& options);
+
+  void run(int frames = 1);
+  /// False if the condition did not hold within the limit.
+  bool runUntil(const std::function<bool()>& condition, int maxFrames);
+  int getFrame() const { return _frame; }
+
+  /// A finger down for one frame and up in the next.
+  void tap(engine::Vec2 location);
+
+  const Options& getOptions() const { return _options; }
+  engine::Host& getHost() { return _host; }
+  GameKeys& getKeys() { return _keys; }
+  Statistics& getStatistics() { return _statistics; }
+
+ private:
+  void runFrame();
+
+  Options _options;
+  std::optional<TemporaryFolder> _freshData;
+  engine::Host _host;
+  FramePacer _pacer;
+  GameKeys _keys;
+  Statistics _statistics;
+  int _frame = 0;
+};
+
+}  // namespace playtest
