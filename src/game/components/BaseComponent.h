@@ -45,3 +45,11 @@ class BaseComponent : public engine::Component {
   virtual bool getFaceDirection() const;
   virtual void setFaceDirection(bool right);
 };
+
+/// A new node with one of each component, added in order.
+template <typename... Components>
+Node* createNodeWith() {
+  Node* node = create<Node>();
+  (node->addComponent<Components>(), ...);
+  return node;
+}

@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "game/components/BaseComponent.h"
 #include "game/core/GlobalInitFunction.h"
-#include "game/core/Prelude.h"
 #include "game/objects/ObjectType.h"
 
 /// Makes level objects by kind, with the kind's defaults from "configs/objects.json".
@@ -36,11 +36,6 @@ class ObjectManager {
 ///     const auto kCoin = registerObject<CoinPhysics, ObjectAnimation>(ObjectType::Coin);
 template <typename... Components>
 GlobalInitFunction registerObject(ObjectType type) {
-  return GlobalInitFunction([type] {
-    ObjectManager::getInstance()->addNewObjectHandler(type, [] {
-      Node* node = create<Node>();
-      (node->addComponent<Components>(), ...);
-      return node;
-    });
-  });
+  return GlobalInitFunction(
+      [type] { ObjectManager::getInstance()->addNewObjectHandler(type, createNodeWith<Components...>); });
 }

@@ -1,0 +1,50 @@
+#include "game/enemies/EnemyManager.h"
+
+#include "engine/base/Immortal.h"
+#include "game/core/JSONParser.h"
+#include "game/enemies/EnemyAnimation.h"
+#include "game/enemies/EnemyConfig.h"
+#include "game/enemies/EnemySound.h"
+#include "game/enemies/EnemyState.h"
+
+namespace {
+EnemyType typeOf(const Value& entry) { return static_cast<EnemyType>(entry.at("type").asInt()); }
+}  // namespace
+
+EnemyManager* EnemyManager::getInstance() { return &engine::immortal<EnemyManager>(); }
+
+void EnemyManager::addNewEnemyHandler(EnemyType type, Creator creator) {
+  _creators.try_emplace(type, std::move(creator));
+}
+
+void EnemyManager::initEnemyConfig() {
+  for (const auto& [label, entry] : JSONParser::getValueFromFile("configs/enemies.json").asMap()) {
+    _configs.try_emplace(typeOf(entry), entry);
+  }
+}
+
+const Value& EnemyManager::getEnemyConfig(EnemyType type) {
+  if (_configs.empty()) initEnemyConfig();
+  const auto [entry, isNew] = _configs.try_emplace(type);
+  if (isNew) entry->second = ValueMap{{"type", static_cast<int>(type)}};
+  return entry->second;
+}
+
+Node* EnemyManager::newEnemy(EnemyType type) {
+  const auto creator = _creators.find(type);
+  if (creator == _creators.end()) return nullptr;
+  // A role that the creator has filled stays as it is.
+  Node* node = creator->second();
+  node->addComponent<EnemyState>();
+  node->addComponent<EnemyConfig>();
+  node->getComponent<ConfigComponent>()->setDefault(getEnemyConfig(type));
+  node->addComponent<EnemyAnimation>();
+  node->addComponent<EnemySound>();
+  return node;
+}
+
+Node* EnemyManager::newEnemy(const Value& mapObject) {
+  Node* node = newEnemy(typeOf(mapObject));
+  if (node) node->getComponent<ConfigComponent>()->initWithTileMapData(mapObject);
+  return node;
+}
