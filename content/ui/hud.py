@@ -1,6 +1,20 @@
 """The stage's counters, progress line and item bar. They share one sheet with the touch controls, so one draw call."""
 
-from assetbuild.draw import Picture, box, button, ellipse, fill, inset, linear, place, plank, polygon, seeded, solid, spot
+from assetbuild.draw import (
+    Picture,
+    box,
+    button,
+    ellipse,
+    fill,
+    inset,
+    linear,
+    place,
+    plank,
+    polygon,
+    seeded,
+    solid,
+    spot,
+)
 from content.ui import controls, panels
 from content.ui.icons import icon, icon_picture
 from content.ui.palette import CREAM, GOLD, LEAF, ORANGE, WOOD, WOOD_DARK, WOOD_OUTLINE
@@ -20,7 +34,13 @@ def _counter(name, width):
 def _progress_line():
     reach = RUNNER_REACH
     drawing = place(panels.plate(2 * reach + 56, 38, 16, 4), -reach - 28, -17)
-    drawing += inset(box(-reach - 6, -6, 2 * reach + 12, 11, 6), linear(LEAF, "#b4d848", GOLD, towards=(1, 0)), 2, outline=WOOD_DARK, width=1.4)
+    drawing += inset(
+        box(-reach - 6, -6, 2 * reach + 12, 11, 6),
+        linear(LEAF, "#b4d848", GOLD, towards=(1, 0)),
+        2,
+        outline=WOOD_DARK,
+        width=1.4,
+    )
     drawing += "".join(spot(reach * step / 5, 0, 2, 2, CREAM) for step in range(-5, 5))
     return Picture.centred(drawing + place(icon("goal", 48), reach + 17, -8), 420, 68)
 
@@ -65,5 +85,8 @@ def frames():
         **controls.with_pressed("inventory_bagBtn", _bag),
         "inventory_item_bg": Picture.centred(slot, 104, 104),
         "ingame_inventory_btn": _use_button(),
-        **{f"inventory_item_{item}": Picture.centred(place(icon(name, 76), 0, -7), 96, 96) for item, name in ITEMS.items()},
+        **{
+            f"inventory_item_{item}": Picture.centred(place(icon(name, 76), 0, -7), 96, 96)
+            for item, name in ITEMS.items()
+        },
     }

@@ -1,6 +1,19 @@
 """The game's name."""
 
-from assetbuild.draw import Picture, clip, crescent, drop_shadow, fill, flower, lettering, linear, place, spark, spot, text_path
+from assetbuild.draw import (
+    Picture,
+    clip,
+    crescent,
+    drop_shadow,
+    fill,
+    flower,
+    lettering,
+    linear,
+    place,
+    spark,
+    spot,
+    text_path,
+)
 from content.ui import panels
 from content.ui.palette import CREAM
 
@@ -15,7 +28,11 @@ def _name():
 
     drawing = edge(CREAM, 44, 14) + edge(CREAM, 44) + edge(BARK, 30, 14) + edge(BARK, 30)
     drawing += edge("#b8480c", 8, 9) + edge("#b8480c", 8)
-    light = spot(0, -52, 420, 72, "#fff", 0.26) + crescent(letters, -3, -6, "#d8500c", 0.5) + crescent(letters, 3, 4, "#fff", 0.8)
+    light = (
+        spot(0, -52, 420, 72, "#fff", 0.26)
+        + crescent(letters, -3, -6, "#d8500c", 0.5)
+        + crescent(letters, 3, 4, "#fff", 0.8)
+    )
     return drawing + fill(letters, linear("#ffe870", "#ffb830", "#f88420")) + clip(letters, light)
 
 
@@ -25,7 +42,11 @@ def logo():
     banner = place(panels.ribbon(440, 130, "#4ca832", 10), -220, -170)
     banner += lettering("Super", 0, -94, 66, linear("#fff", "#fff0b0"), "#17500c", spacing=4, arch=5)
     blossoms = flower(-338, 100, 24, "#ffc4dc", width=2.4) + flower(340, 104, 20, "#fff", width=2.4)
-    return drop_shadow(sprigs + banner + _name() + blossoms, 0, 8, 6, "#14305c", 0.35) + spark(-290, -24, 24) + spark(196, 6, 15)
+    return (
+        drop_shadow(sprigs + banner + _name() + blossoms, 0, 8, 6, "#14305c", 0.35)
+        + spark(-290, -24, 24)
+        + spark(196, 6, 15)
+    )
 
 
 def pictures():

@@ -1,6 +1,19 @@
 """What the stage's popups add to the common sheet: button icons, and Fendrel in triumph and in defeat."""
 
-from assetbuild.draw import Picture, contact_shadow, glow, leaf, line, ellipse, outline_of, place, polar, seeded, spark, star
+from assetbuild.draw import (
+    Picture,
+    contact_shadow,
+    glow,
+    leaf,
+    line,
+    ellipse,
+    outline_of,
+    place,
+    polar,
+    seeded,
+    spark,
+    star,
+)
 from content.hero import moves
 from content.hero.portraits import portrait
 from content.ui import controls, panels
@@ -15,13 +28,18 @@ GLYPH_SIZE = 46
 GLYPH_AT = (50, 52)  # on a button 96 high, from its bottom left corner
 BUTTON_GLYPHS = {"play": GREEN, "replay": ORANGE, "home": BLUE}
 # glyph: (the button's colour, where the failure popup puts the frame's middle)
-FAILURE_GLYPHS = {"shop": (ORANGE, (59, 68)), "replay": (GREEN, (43, 50)), "home": (VIOLET, (22, 38)), "map": (BLUE, (38, 40))}
+FAILURE_GLYPHS = {
+    "shop": (ORANGE, (59, 68)),
+    "replay": (GREEN, (43, 50)),
+    "home": (VIOLET, (22, 38)),
+    "map": (BLUE, (38, 40)),
+}
 
 
 def _button_glyph(name, colour, middle=(48, 48)):
     """A frame that shows its glyph at GLYPH_AT when its own middle is at `middle`, and ends just right of it."""
     right, up = GLYPH_AT[0] - middle[0], GLYPH_AT[1] - middle[1]
-    return Picture.centred(place(glyph(name, GLYPH_SIZE, outline_of(colour)), right, -up), 2 * (right + 30), 96)
+    return Picture.centred(place(glyph(name, GLYPH_SIZE, outline_of(colour)), right, -up), 2 * (abs(right) + 30), 96)
 
 
 def confetti(rng, width, height, count):
@@ -36,7 +54,9 @@ def confetti(rng, width, height, count):
 
 def _triumph():
     hero = portrait(move=lambda form: moves.jump(form) + moves.face("glad", "grin"), moment=0.8)
-    return Picture.centred(place(confetti(seeded("triumph"), 190, 260, 14), 0, -150) + place(hero, 8, 270, 1.02, -6), 280, 620)
+    return Picture.centred(
+        place(confetti(seeded("triumph"), 190, 260, 14), 0, -150) + place(hero, 8, 270, 1.02, -6), 280, 620
+    )
 
 
 def _spoils():

@@ -3,7 +3,19 @@
 Every window shows the middle 1280 x 720. The prompt is written in black on the path, 675 to 795 from the top.
 """
 
-from assetbuild.draw import Picture, blur, brush, clip, contact_shadow, crescent, drop_shadow, fill, flower, foliage, glow
+from assetbuild.draw import (
+    Picture,
+    blur,
+    brush,
+    clip,
+    contact_shadow,
+    crescent,
+    drop_shadow,
+    fill,
+    flower,
+    foliage,
+    glow,
+)
 from assetbuild.draw import grass_tuft, hill, leaf, linear, place, seeded, spark, spot, stone, thicken
 from content.hero import moves
 from content.hero.portraits import portrait
@@ -33,9 +45,17 @@ def _lawn(rng):
     for _ in range(26):
         x, y = rng.uniform(0, WIDTH), rng.uniform(650, HEIGHT)
         drawing += spot(x, y, rng.uniform(50, 130), (y - 560) * 0.04, rng.choice(("#d4f484", "#3c9838")), 0.25)
-    ruts = "".join(spot(rng.uniform(450, 1250), rng.uniform(630, 950), rng.uniform(14, 50), rng.uniform(2, 4), "#e4c088", 0.3) for _ in range(46))
-    drawing += fill(PATH, linear("#fcf2cc", "#fdeec0", "#f4d89c")) + clip(PATH, ruts + crescent(PATH, 5, 7, "#b88c4c", 0.4))
-    return drawing + "".join(stone(rng, x, y, r, r * 0.6, "#dcc098") for x, y, r in ((600, 850, 13), (626, 864, 7), (1096, 868, 11), (1052, 730, 6)))
+    ruts = "".join(
+        spot(rng.uniform(450, 1250), rng.uniform(630, 950), rng.uniform(14, 50), rng.uniform(2, 4), "#e4c088", 0.3)
+        for _ in range(46)
+    )
+    drawing += fill(PATH, linear("#fcf2cc", "#fdeec0", "#f4d89c")) + clip(
+        PATH, ruts + crescent(PATH, 5, 7, "#b88c4c", 0.4)
+    )
+    return drawing + "".join(
+        stone(rng, x, y, r, r * 0.6, "#dcc098")
+        for x, y, r in ((600, 850, 13), (626, 864, 7), (1096, 868, 11), (1052, 730, 6))
+    )
 
 
 def _wildflowers(rng):
@@ -62,7 +82,9 @@ def _undergrowth(rng):
     """Dark leaves close to the eye, which frame the lower corners."""
     drawing = ""
     for x, y, reach in ((40, 900, 190), (250, 960, 170), (1640, 900, 190), (1440, 965, 170)):
-        drawing += "".join(leaf(x, y, reach * rng.uniform(0.9, 1.2), angle, LEAVES[0], 2, 0.2) for angle in range(-160, -10, 24))
+        drawing += "".join(
+            leaf(x, y, reach * rng.uniform(0.9, 1.2), angle, LEAVES[0], 2, 0.2) for angle in range(-160, -10, 24)
+        )
         drawing += foliage(rng, x, y + 20, reach * 0.8, 80, SHADED_LEAVES, 13)
         drawing += flower(x + rng.uniform(-70, 70), y - 30, 20, rng.choice(PETALS), width=2)
     return drawing
@@ -70,16 +92,28 @@ def _undergrowth(rng):
 
 def _hero(rng):
     leaping = portrait(move=lambda form: moves.jump(form) + moves.face("open", "grin"), moment=0.8)
-    wake = "".join(brush([(x, y, 0.5), (x + 40, y - 56, 4), (x + 100, y - 96, 0.5)], "#fff", 0.7) for x, y in ((270, 770), (330, 790), (236, 716)))
+    wake = "".join(
+        brush([(x, y, 0.5), (x + 40, y - 56, 4), (x + 100, y - 96, 0.5)], "#fff", 0.7)
+        for x, y in ((270, 770), (330, 790), (236, 716))
+    )
     drawing = contact_shadow(480, 790, 120, 16, "#1c5c30") + blur(glow(470, 500, 270, "#fffbd8", 0.6), 2) + wake
     drawing += place(confetti(rng, 150, 240, 9), 280, 560)
     return drawing + drop_shadow(_enlarged(leaping, 466, 732, 1.56), 4, 8, 6, "#14402c", 0.25)
 
 
 def _coins():
-    trail = ((716, 540, 66, -14), (812, 508, 58, 10), (900, 500, 50, -8), (978, 512, 42, 14), (1042, 536, 34, -10), (1090, 564, 26, 8))
+    trail = (
+        (716, 540, 66, -14),
+        (812, 508, 58, 10),
+        (900, 500, 50, -8),
+        (978, 512, 42, 14),
+        (1042, 536, 34, -10),
+        (1090, 564, 26, 8),
+    )
     return "".join(
-        glow(x, y, size, "#fff4b0", 0.7) + place(icon("coin", size), x, y, rotate=angle) + spark(x + size * 0.36, y - size * 0.36, size * 0.2)
+        glow(x, y, size, "#fff4b0", 0.7)
+        + place(icon("coin", size), x, y, rotate=angle)
+        + spark(x + size * 0.36, y - size * 0.36, size * 0.2)
         for x, y, size, angle in trail
     )
 

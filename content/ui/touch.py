@@ -1,6 +1,19 @@
 """The touch controls: tinted glass that the stage shows through, which lights up under a finger."""
 
-from assetbuild.draw import Picture, clip, crescent, darken, ellipse, fill, glint, inset, lighten, line, linear, outline_of
+from assetbuild.draw import (
+    Picture,
+    clip,
+    crescent,
+    darken,
+    ellipse,
+    fill,
+    glint,
+    inset,
+    lighten,
+    line,
+    linear,
+    outline_of,
+)
 from assetbuild.draw import place, polygon, radial, solid
 from content.ui.controls import with_pressed
 from content.ui.glyphs import glyph
@@ -22,9 +35,18 @@ ACTIONS = {
 
 
 def _glass(shape, colour, pressed):
-    body = fill(shape, radial(lighten(colour, 0.45), colour, darken(colour, 0.25), radius=0.7, centre=(0.4, 0.35)), 0.95 if pressed else 0.56)
+    body = fill(
+        shape,
+        radial(lighten(colour, 0.45), colour, darken(colour, 0.25), radius=0.7, centre=(0.4, 0.35)),
+        0.95 if pressed else 0.56,
+    )
     shading = crescent(shape, -3, -6, darken(colour, 0.6), 0.3) + crescent(shape, 3, 6, "#fff", 0.25)
-    return body + clip(shape, shading) + line(shape, WOOD_OUTLINE, 7, 0.45) + line(shape, CREAM, 3.4, 1 if pressed else 0.9)
+    return (
+        body
+        + clip(shape, shading)
+        + line(shape, WOOD_OUTLINE, 7, 0.45)
+        + line(shape, CREAM, 3.4, 1 if pressed else 0.9)
+    )
 
 
 def _action(symbol, colour, size, pressed):
@@ -36,7 +58,12 @@ def _action(symbol, colour, size, pressed):
 
 
 def _arrow(size, paint):
-    return fill(polygon([(0, -size), (size * 1.1, size * 0.65), (-size * 1.1, size * 0.65)], size * 0.3), paint, outline=INK, width=2.6)
+    return fill(
+        polygon([(0, -size), (size * 1.1, size * 0.65), (-size * 1.1, size * 0.65)], size * 0.3),
+        paint,
+        outline=INK,
+        width=2.6,
+    )
 
 
 def _pad_key(pressed):
@@ -57,7 +84,9 @@ def _stick_base():
 
 def _knob():
     dimple = inset(ellipse(0, 0, 27), "#f0cc88", 4) + glyph("paw", 30, "#b8803c")
-    return Picture.centred(place(solid(ellipse(0, 0, 43), "#fbe4ac", 7, dimple, 3, WOOD_OUTLINE, 1), opacity=0.92), 96, 96)
+    return Picture.centred(
+        place(solid(ellipse(0, 0, 43), "#fbe4ac", 7, dimple, 3, WOOD_OUTLINE, 1), opacity=0.92), 96, 96
+    )
 
 
 def frames():

@@ -1,6 +1,21 @@
 """The emblems that announce the end of a stage. They have no words, so they suit every language."""
 
-from assetbuild.draw import Picture, brush, clip, darken, ellipse, fill, inset, leaf, lighten, line, linear, place, polar, puff
+from assetbuild.draw import (
+    Picture,
+    brush,
+    clip,
+    darken,
+    ellipse,
+    fill,
+    inset,
+    leaf,
+    lighten,
+    line,
+    linear,
+    place,
+    polar,
+    puff,
+)
 from assetbuild.draw import solid, star
 from assetbuild.rig import Placed, Rig
 from assetbuild.rig import motion as m
@@ -16,7 +31,10 @@ SLATE = "#8490b4"
 
 
 def _medal(metal, outline, sky):
-    beads = "".join(fill(ellipse(*polar(RADIUS - 11, angle), 3.4), lighten(metal, 0.7), outline=darken(metal, 0.4), width=1) for angle in range(0, 360, 15))
+    beads = "".join(
+        fill(ellipse(*polar(RADIUS - 11, angle), 3.4), lighten(metal, 0.7), outline=darken(metal, 0.4), width=1)
+        for angle in range(0, 360, 15)
+    )
     well = ellipse(0, 0, RADIUS - 22)
     backdrop = inset(well, linear(sky, lighten(sky, 0.7)), 7, outline=outline, width=3)
     rays = clip(well, panels.sunburst(RADIUS, "#fff", 12))
