@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "game/core/JSONParser.h"
 
 using engine::Affine;
 using Orientation = TileGrid::Orientation;
@@ -22,6 +23,14 @@ engine::SpriteFrame* findPicture(const std::string& image, bool useSpriteFrames)
   auto& frames = engine::SpriteFrameCache::get();
   engine::SpriteFrame* frame = useSpriteFrames ? frames.findFrame(image.substr(0, image.rfind('.'))) : nullptr;
   return frame ? frame : frames.findPicture(image);
+}
+
+/// Edges and props fill little of their tiles, and a map may say so to spare the overdraw. Zero when it does not.
+Rect drawnPart(const TiledMapInfo& map, Gid gid) {
+  const auto properties = map.tileProperties.find(static_cast<int>(gid & kGidNumber));
+  if (properties == map.tileProperties.end()) return {};
+  const Value part = JSONParser::valueFromString(Value(properties->second)["drawn"].asString());
+  return {part["x"].asFloat(), part["y"].asFloat(), part["width"].asFloat(), part["height"].asFloat()};
 }
 
 /// Turns a tile of that size, with its bottom left at the origin, as its gid says.
@@ -59,7 +68,8 @@ void TiledLayer::setupTiles(const TiledLayerInfo& layer, const TiledMapInfo& map
 
     const auto [picture, isNew] = pictures.try_emplace(&tileset->imageSources[index]);
     if (isNew) picture->second = findPicture(*picture->first, useSpriteFrames);
-    addTile(gid, {static_cast<float>(column), static_cast<float>(row)}, picture->second, tileset->getRectForGid(gid));
+    addTile(gid, {static_cast<float>(column), static_cast<float>(row)}, picture->second, tileset->getRectForGid(gid),
+            drawnPart(map, gid));
   }
 }
 
@@ -71,9 +81,11 @@ int TiledLayer::columnAt(int place) const {
   return place < highCount ? 2 * place + firstHigh : 2 * (place - highCount) + 1 - firstHigh;
 }
 
-void TiledLayer::addTile(Gid gid, Vec2 cell, engine::SpriteFrame* picture, const Rect& source) {
+void TiledLayer::addTile(Gid gid, Vec2 cell, engine::SpriteFrame* picture, const Rect& source, const Rect& drawn) {
   if (!picture) return;
-  const Tile tile{picture, source == Rect{} ? Rect::at({}, picture->getSize()) : source, getPositionAt(cell), gid};
+  const Rect whole = source == Rect{} ? Rect::at({}, picture->getSize()) : source;
+  const Rect box = Rect::at({}, whole.size());
+  const Tile tile{picture, whole, drawn == Rect{} ? box : drawn.clipped(box), getPositionAt(cell), gid};
   _widestTile = std::max({_widestTile, tile.source.width, tile.source.height});
   _strips[stripAt(tile.position.x)].push_back(static_cast<int>(_tiles.size()));
   _tiles.push_back(tile);
@@ -96,7 +108,8 @@ void TiledLayer::draw(engine::Renderer& renderer, const engine::DrawState& state
     const Tile& tile = _tiles[index];
     const Size size = tile.source.size();
     const Affine place = Affine{.tx = tile.position.x, .ty = tile.position.y} * orientation(tile.gid, size);
-    tile.picture->draw(renderer, state.transform * place, tile.source, Rect::at({}, size), {state.tint});
+    const Rect target = Rect::at({tile.drawn.x, size.height - tile.drawn.maxY()}, tile.drawn.size());
+    tile.picture->draw(renderer, state.transform * place, tile.drawn.moved(tile.source.origin()), target, {state.tint});
   }
 }
 

@@ -15,8 +15,9 @@ class TiledLayer : public Node {
 
   /// With `useSpriteFrames`, an image is first looked for as the frame of its name without the extension.
   void setupTiles(const TiledLayerInfo& layer, const TiledMapInfo& map, bool useSpriteFrames);
-  /// `source` is the tile's part of the picture, or zero for all of it.
-  void addTile(Gid gid, Vec2 cell, engine::SpriteFrame* picture, const Rect& source);
+  /// `source` is the tile's part of the picture, or zero for all of it. `drawn` is the part of the tile, from its top
+  /// left, that is not clear, or zero for all of it.
+  void addTile(Gid gid, Vec2 cell, engine::SpriteFrame* picture, const Rect& source, const Rect& drawn = {});
 
   /// The bottom left of a cell, given as column and row from the top.
   Vec2 getPositionAt(Vec2 cell) const;
@@ -37,6 +38,7 @@ class TiledLayer : public Node {
   struct Tile {
     RefPtr<engine::SpriteFrame> picture;
     Rect source;
+    Rect drawn;
     Vec2 position;
     Gid gid;
   };

@@ -7,7 +7,6 @@ from assetbuild.stage.notation import ENEMY_TYPES, START, WAYPOINT
 from assetbuild.stage.source import read_stage
 from assetbuild.stage.terrain import TILE
 from assetbuild.stage.things import place_things
-from assetbuild.stage.tileset import COLUMNS, GUTTER
 from assetbuild.stage.tmx import MapWriter
 
 
@@ -28,8 +27,7 @@ def compile_stage(path):
     properties = {"idea": stage.idea, "zoneIndex": stage.zone, "mapIndex": stage.background}
     writer = MapWriter(stage.terrain.width, stage.terrain.height, properties | _waypoints(stage, things))
     dressing = Dressing(stage, things)
-    tileset = dressing.tileset
-    writer.add_tileset(tileset.name, f"tiles/{tileset.name}.png", tileset.size(), len(tileset.tiles), COLUMNS, GUTTER)
+    writer.add_tileset(dressing.tileset, [gid for layer in dressing.back + dressing.front for gid in layer.values()])
     for number, layer in enumerate(dressing.back, 1):
         writer.add_tile_layer(f"back {number}", layer)
     writer.add_objects("things", _drawing_order(things))

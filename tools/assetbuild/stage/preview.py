@@ -26,8 +26,8 @@ class StagePainter:
         background = zone_art(self._dressing.zone_number).backgrounds[stage.background - 1]
         self._far, self._near = far_image(background), near_image(background)
         self._map = Image.new("RGBA", self._size)
-        self._draw_layers(self._dressing.back)
-        self._draw_layers(self._dressing.front)
+        self._drawn_parts = []
+        self._draw_layers(self._dressing.back + self._dressing.front)
         for thing in things:
             draw_mark(self._map, thing)
         for shape in collision_shapes(stage.terrain) if collision else ():
@@ -63,10 +63,9 @@ class StagePainter:
         left, bottom = camera = self._camera(window, column, row)
         top = self._size[1] - height - bottom
         tiles = sum(
-            _overlap(x * TILE - left, width) * _overlap(y * TILE - top, height)
-            for layer in self._dressing.back + self._dressing.front
-            for x, y in layer
-            if -TILE < x * TILE - left < width
+            _overlap(x - left, across, width) * _overlap(y - top, down, height)
+            for x, y, across, down in self._drawn_parts
+            if -TILE < x - left < width
         )
         near = max(0, self._near.height - slide(NEAR_PARALLAX, camera, window, self._size)[1])
         return 1 + near / height + tiles / (width * height)
@@ -84,14 +83,16 @@ class StagePainter:
 
     def _draw_layers(self, layers):
         tile_image = functools.cache(lambda gid: self._dressing.tileset.tile_image(gid, density=1))
+        drawn_part = functools.cache(self._dressing.tileset.drawn_part)
         for layer in layers:
             for (x, y), gid in layer.items():
                 self._map.alpha_composite(tile_image(gid), (x * TILE, y * TILE))
+                left, top, width, height = drawn_part(gid)
+                self._drawn_parts.append((x * TILE + left, y * TILE + top, width, height))
 
 
-def _overlap(start, length):
-    """How much of a tile that begins at `start` lies between 0 and `length`."""
-    return max(0, min(start + TILE, length) - max(start, 0))
+def _overlap(start, length, window):
+    return max(0, min(start + length, window) - max(start, 0))
 
 
 def _stack(images):

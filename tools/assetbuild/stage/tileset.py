@@ -4,6 +4,7 @@ import functools
 import importlib
 import pickle
 from dataclasses import dataclass, field
+from math import ceil, floor
 
 import numpy
 from PIL import Image
@@ -36,6 +37,13 @@ class Tileset:
 
     def texels(self, gid):
         return _flipped(self.tiles[(gid & ~FLIPS) - 1], gid & FLIPS)
+
+    def drawn_part(self, gid):
+        """The (x, y, width, height) in px outside which a tile is clear, with room for filtering, on whole texels."""
+        box = Image.fromarray(self.texels(gid)).getchannel("A").getbbox()
+        left, top = (max(0, 2 * floor((edge - 1) / DENSITY / 2)) for edge in box[:2])
+        right, bottom = (min(TILE, 2 * ceil((edge + 1) / DENSITY / 2)) for edge in box[2:])
+        return left, top, right - left, bottom - top
 
     def size(self):
         """Of the whole picture, in px."""

@@ -9,6 +9,7 @@ from xml.etree import ElementTree
 from xml.etree.ElementTree import SubElement
 
 from assetbuild.stage.terrain import TILE
+from assetbuild.stage.tileset import COLUMNS, FLIPS, GUTTER
 
 
 class MapWriter:
@@ -21,11 +22,18 @@ class MapWriter:
         self._root.attrib.update(_texts(width=columns, height=rows, tilewidth=TILE, tileheight=TILE))
         _add_properties(self._root, properties)
 
-    def add_tileset(self, name, source, size, count, columns, gutter):
-        layout = _texts(tilewidth=TILE, tileheight=TILE, spacing=2 * gutter, margin=gutter)
-        tileset = SubElement(self._root, "tileset", _texts(firstgid=1, name=name, tilecount=count, columns=columns))
-        tileset.attrib.update(layout)
-        SubElement(tileset, "image", _texts(source=source, width=size[0], height=size[1]))
+    def add_tileset(self, tileset, used):
+        """Of the `used` gids, those that are partly clear say which part is not, and the game draws no more."""
+        element = SubElement(self._root, "tileset", _texts(firstgid=1, name=tileset.name, tilecount=len(tileset.tiles)))
+        element.attrib.update(
+            _texts(tilewidth=TILE, tileheight=TILE, spacing=2 * GUTTER, margin=GUTTER, columns=COLUMNS)
+        )
+        width, height = tileset.size()
+        SubElement(element, "image", _texts(source=f"tiles/{tileset.name}.png", width=width, height=height))
+        for number in sorted({gid & ~FLIPS for gid in used}):
+            if (part := tileset.drawn_part(number)) != (0, 0, TILE, TILE):
+                drawn = dict(zip(("x", "y", "width", "height"), part))
+                _add_properties(SubElement(element, "tile", _texts(id=number - 1)), {"drawn": drawn})
 
     def add_tile_layer(self, name, tiles):
         """`tiles` maps (column, row) to a gid."""
