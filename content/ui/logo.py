@@ -9,6 +9,7 @@ from assetbuild.draw import (
     flower,
     lettering,
     linear,
+    mirrored,
     place,
     spark,
     spot,
@@ -37,17 +38,17 @@ def _name():
 
 
 def logo():
-    """About (0, 0): 820 wide and 340 high."""
-    sprigs = panels.sprig(-336, 70, 165, 78, False) + panels.sprig(334, 74, 10, 78, False)
+    """About (0, 0): 910 wide and 380 high."""
+    sprigs = mirrored(panels.sprig(-366, 84, 172, 84, blossom=False))
     banner = place(panels.ribbon(440, 130, "#4ca832", 10), -220, -170)
     banner += lettering("Super", 0, -94, 66, linear("#fff", "#fff0b0"), "#17500c", spacing=4, arch=5)
     blossoms = flower(-338, 100, 24, "#ffc4dc", width=2.4) + flower(340, 104, 20, "#fff", width=2.4)
     return (
-        drop_shadow(sprigs + banner + _name() + blossoms, 0, 8, 6, "#14305c", 0.35)
+        drop_shadow(sprigs + place(banner, -92, -14, rotate=-4) + _name() + blossoms, 0, 8, 6, "#14305c", 0.35)
         + spark(-290, -24, 24)
         + spark(196, 6, 15)
     )
 
 
 def pictures():
-    return {"images/logo.png": Picture.centred(place(logo(), scale=0.6), 520, 230)}
+    return {"images/logo.png": Picture.centred(place(logo(), 0, 12, 0.6), 570, 250)}

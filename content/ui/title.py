@@ -71,21 +71,31 @@ def _wildflowers(rng):
 
 def _trees(rng):
     drawing = _enlarged(props.blossom_tree(rng), 1400, 634, 1.25) + _enlarged(props.fence(rng), 1270, 640, 1.2)
-    drawing += _enlarged(props.bush(rng), 560, 640, 1.1) + _enlarged(props.bush(rng), 300, 640, 1.7)
+    drawing += _enlarged(props.bush(rng), 300, 640, 1.7)
     for x, y, scale, flip in ((130, 730, 2.5, False), (1600, 740, 2.3, True)):
         drawing += contact_shadow(x, y, 190, 26, "#1c5c30") + _enlarged(props.oak(rng), x, y, scale, flip)
-    drawing += _enlarged(props.sunflowers(rng), 1440, 770, 1.7) + _enlarged(props.toadstools(rng), 250, 770, 2.6)
+        drawing += "".join(
+            _enlarged(grass_tuft(0, 0), x + offset, y + 4, rng.uniform(1.2, 2)) for offset in range(-130, 140, 26)
+        )
+    drawing += _enlarged(props.sunflowers(rng), 1440, 770, 1.7) + _enlarged(props.toadstools(rng), 230, 800, 2.6)
     return drawing + contact_shadow(1290, 790, 60) + place(icon("mushroom", 104), 1290, 744, rotate=6)
 
 
 def _undergrowth(rng):
     """Dark leaves close to the eye, which frame the lower corners."""
     drawing = ""
-    for x, y, reach in ((40, 900, 190), (250, 960, 170), (1640, 900, 190), (1440, 965, 170)):
+    for x, y, reach in (
+        (30, 890, 130),
+        (190, 935, 120),
+        (350, 985, 100),
+        (1650, 890, 130),
+        (1500, 940, 120),
+        (1350, 990, 100),
+    ):
         drawing += "".join(
             leaf(x, y, reach * rng.uniform(0.9, 1.2), angle, LEAVES[0], 2, 0.2) for angle in range(-160, -10, 24)
         )
-        drawing += foliage(rng, x, y + 20, reach * 0.8, 80, SHADED_LEAVES, 13)
+        drawing += foliage(rng, x, y + 20, reach * 0.9, 60, SHADED_LEAVES, 13)
         drawing += flower(x + rng.uniform(-70, 70), y - 30, 20, rng.choice(PETALS), width=2)
     return drawing
 
@@ -120,6 +130,12 @@ def _coins():
 
 def pictures():
     rng = seeded("title")
-    drawing = place(morning_far(rng), 0, HEIGHT - 30) + _lawn(rng) + _trees(rng) + _wildflowers(rng) + _undergrowth(rng)
-    drawing += _coins() + _hero(rng) + place(logo(), 950, 300, 0.92)
+    drawing = (
+        place(morning_far(rng), -42, HEIGHT - 10, 1.05)
+        + _lawn(rng)
+        + _wildflowers(rng)
+        + _trees(rng)
+        + _undergrowth(rng)
+    )
+    drawing += _coins() + _hero(rng) + place(logo(), 940, 312, 0.88)
     return {"images/bg_start.jpg": Picture.sized(drawing, WIDTH, HEIGHT)}

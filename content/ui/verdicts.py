@@ -56,7 +56,7 @@ def _dress(rig, leaves, medal, head, sash):
     rig.part("laurel_right", Placed(_laurel(leaves)), (0, RADIUS), "emblem")
     rig.part("laurel_left", Placed(_laurel(leaves), mirrored=True), (0, RADIUS), "emblem")
     rig.slot("medal", medal, "emblem")
-    rig.part("head", place(head, -2, 22, 1.15), (0, 60), "emblem")
+    rig.part("head", place(head, -2, 16, 1.15), (0, 60), "emblem")
     rig.part("sash", place(sash, -190, 66), (0, 110), "emblem")
 
 
@@ -103,7 +103,7 @@ def _failed():
     rain = []
     for index in range(RAINDROPS):
         name, x = f"drop{index}", 26 * (index - RAINDROPS // 2)
-        rig.part(name, Placed(brush("0,-12,1 0,0,3 0,8,5", "#a8e0ff"), (x, -190)), (x, -190), "cloud")
+        rig.part(name, Placed(brush("0,-12,1 0,0,3 0,8,5", "#58a8f0"), (x, -190)), (x, -190), "cloud")
         fall = m.move_y(name, [0, 130], m.LINEAR) + m.alpha(name, [1, 1, 0], m.LINEAR)
         rain.append(fall.repeated(5).lagged(index * 0.083))
     rig.part("cloud", place(_rain_cloud(), 0, -206), (0, -206))
