@@ -1,0 +1,149 @@
+#include <rapidjson/document.h>
+
+#include <climits>
+
+#include "engine/base/Calendar.h"
+#include "engine/files/Json.h"
+#include "game/data/Commons.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/CurrencyCounters.h"
+#include "game/data/DailyTaskManager.h"
+#include "game/data/InventoryManager.h"
+#include "game/data/SaveManager.h"
+#include "game/data/ShopManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+Config configOf(std::string_view json) {
+  rapidjson::Document document;
+  engine::parseJson(json, document);
+  return Config(document);
+}
+
+class EconomyTest : public GameTest, public CurrencyCounters {
+ protected:
+  EconomyTest() { _shown = this; }
+  void updateGoldText(int amount) override { _shownGold = amount; }
+  void updateGemText(int amount) override { _shownGems = amount; }
+
+  void claimLoginReward() { _save.setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now())); }
+  int valueOf(const char* id) const { return _tasks.getDailyTasks().at(id).at("currentValue").asInt(); }
+
+  SaveManager& _save = *SaveManager::_singleton;
+  InventoryManager& _inventory = *InventoryManager::_singleton;
+  DailyTaskManager& _tasks = *DailyTaskManager::_singleton;
+  int _shownGold = -1;
+  int _shownGems = -1;
+};
+
+TEST(ConfigTest, SortsMembersByKind) {
+  const Config config = configOf(R"({"on": true, "two": 2, "list": [1, 2.7, -2.7, true, "a", {"n": 5}, null, [9]],
+                                     "child": {"name": "pip"}})");
+  EXPECT_TRUE(config.getBool("on"));
+  EXPECT_TRUE(config.getBool("two", true));
+  EXPECT_FALSE(config.getBool("two", false));
+  EXPECT_EQ(config.getIntVec("list"), (std::vector{1, 2, -2}));
+  EXPECT_EQ(config.getDouble("list"), 1);
+  EXPECT_EQ(config.getStringVec("list"), std::vector<std::string>{"a"});
+  EXPECT_EQ(config.getConfigVec("list").at(0).getInt("n"), 5);
+  EXPECT_EQ(config.getConfig("child").getString("name"), "pip");
+  EXPECT_EQ(config.getConfig("none").getDouble("name", 4), 4);
+}
+
+TEST_F(EconomyTest, BalancesStayInRangeAndReachTheCounters) {
+  Commons::claimReward(RewardType::Gold, 20);
+  Commons::claimReward(static_cast<RewardType>(2), 99);
+  EXPECT_EQ(_shownGold, 20);
+  EXPECT_EQ(_shownGems, -1);
+  ShopManager::getInstance()->addGold(-30);
+  EXPECT_EQ(_shownGold, 0);
+  Commons::addGem(INT_MAX);
+  EXPECT_EQ(Commons::addGem(1), INT_MAX);
+}
+
+TEST_F(EconomyTest, PacksAddKnownItemsAndSpareOtherSavedNames) {
+  _save.setString(SaveKey::Inventory, R"({"item_life":1,"relic":7})");
+  _inventory.init();
+  ShopManager::getInstance()->addItemToInventory(
+      configOf(R"([{"type": 2, "count": 3}, {"type": 9, "count": 1}])").getItems());
+  _inventory.addItem(GameItemType::Star, -1);
+  EXPECT_EQ(_inventory.getGameItemByType(GameItemType::Life).count, 4);
+  EXPECT_EQ(_save.getString(SaveKey::Inventory), R"({"item_life":4,"item_star":0,"relic":7})");
+}
+
+TEST_F(EconomyTest, TheLoginRewardIsDueOnceADay) {
+  const auto noonOf = [](int year, int month, int day) {
+    engine::calendar::setDate(year, month, day);
+    return std::to_string(engine::calendar::now());
+  };
+  const std::pair<std::string, bool> cases[] = {
+      {"", true},
+      {"soon", true},
+      {"99999999999999999999999", true},
+      {noonOf(2025, 3, 9), true},
+      {noonOf(2024, 12, 31), true},
+      {noonOf(2026, 1, 1), false},
+      {noonOf(2025, 3, 10), false},
+  };
+  for (const auto& [lastClaim, due] : cases) {
+    _save.setString(SaveKey::DailyRewardTime, lastClaim);
+    EXPECT_EQ(Commons::checkDailyReward(), due) << lastClaim;
+  }
+}
+
+TEST_F(EconomyTest, ATaskClimbsItsLadder) {
+  writeAsset("configs/daily_tasks.json", R"({"400": {"name": "walk", "rewards": [
+      {"target": 10, "reward": 50, "rewardType": 0}, {"target": 20, "reward": 2, "rewardType": 1}]}})");
+  _tasks.init();
+  reportTaskProgress(static_cast<TaskTargetType>(77));
+  EXPECT_EQ(_tasks.getDailyTasks().size(), 5u);
+  reportTaskProgress(TaskTargetType::Distance, 8);
+  EXPECT_EQ(_tasks.getDailyTaskStatus(), 0);
+  reportTaskProgress(TaskTargetType::Distance, 3);
+  reportTaskProgress(TaskTargetType::Distance);
+  EXPECT_EQ(valueOf("401"), 1);
+  EXPECT_EQ(_tasks.getDailyTaskStatus(), 1);
+
+  _tasks.claimReward("400");
+  EXPECT_EQ(_save.getInt(SaveKey::Gold), 50);
+  EXPECT_EQ(_tasks.getLastSaveData(), _tasks.getDailyTasks());
+  reportTaskProgress(TaskTargetType::Distance, 8);
+  _tasks.claimReward("400");
+  EXPECT_EQ(_shownGems, 2);
+  EXPECT_EQ(_tasks.getDailyTaskStatus(), -1);
+}
+
+TEST_F(EconomyTest, TasksLastAsLongAsTheLoginRewardStaysClaimed) {
+  claimLoginReward();
+  _save.setString(SaveKey::DailyTasks, R"({"400": {"currentValue": 6}, "401": 3})");
+  _tasks.init();
+  EXPECT_EQ(valueOf("400"), 6);
+  EXPECT_EQ(valueOf("401"), 0);
+
+  engine::calendar::setDate(2025, 3, 11);
+  _tasks.init();
+  EXPECT_EQ(valueOf("400"), 0);
+  EXPECT_EQ(_tasks.getLastSaveData().size(), 5u);
+}
+
+TEST_F(EconomyTest, TheShippedDataIsComplete) {
+  _tasks.init();
+  _inventory.init();
+  ConfigManager& configs = *ConfigManager::_singleton;
+  configs.load();
+  EXPECT_EQ(configs.getConfig(ConfigType::DailyRewards).getItems().size(), 7u);
+  for (int draw = 0; draw < 100; ++draw) {
+    for (const auto& [id, progress] : DailyTaskManager::createNewDailyTaskData()) {
+      ASSERT_FALSE(_tasks.getTaskInfoById(id).levels.empty()) << id;
+    }
+  }
+  for (const Config& pack : configs.getConfig(ConfigType::Shops).getItems()) {
+    EXPECT_GT(pack.getInt("gemCost"), 0);
+    for (const Config& item : pack.getConfigVec("items")) {
+      EXPECT_NE(_inventory.getGameItemByType(static_cast<GameItemType>(item.getInt("type"))).name, "");
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "BuildSettings.h"
+#include "engine/base/Random.h"
+#include "engine/files/Files.h"
+#include "game/data/Commons.h"
+#include "game/data/InventoryManager.h"
+#include "game/data/SaveDatabase.h"
+#include "game/data/SaveManager.h"
+#include "support/GameTest.h"
+
+namespace files = engine::files;
+
+namespace {
+
+class SaveManagerTest : public GameTest {
+ protected:
+  static SaveManager& save() { return *SaveManager::_singleton; }
+  static std::string path() { return files::getWritablePath() + "data.db"; }
+  /// A second connection, as another process would have.
+  static std::unique_ptr<SaveDatabase> connect() { return SaveDatabase::open(path(), build::kSavePassword); }
+};
+
+TEST_F(SaveManagerTest, KeepsEachKindOfValue) {
+  save().init();
+  EXPECT_EQ(save().getInt(SaveKey::Gold, -1), -1);
+  EXPECT_EQ(save().getString(SaveKey::Inventory, "other"), "{}");
+  EXPECT_EQ(save().getString(SaveKey::DailyTasks, "other"), "other");
+
+  save().setDouble(SaveKey::Gem, 1.239);
+  EXPECT_EQ(save().getDouble(SaveKey::Gem), 1.24);
+  save().setInt(SaveKey::Gold, 1234567);
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 1234567);
+  EXPECT_FALSE(save().getBool(SaveKey::Gold, true));
+  save().setString(112, "it's \"so\"");
+  EXPECT_EQ(save().getString(112), "it's \"so\"");
+  save().addInt(SaveKey::OwnedSkins, 3);
+  save().addInt(SaveKey::OwnedSkins, 3);
+  EXPECT_EQ(save().getIntVec(SaveKey::OwnedSkins), (std::vector{0, 3, 3}));
+  EXPECT_EQ(save().getIntSet(SaveKey::OwnedSkins), (std::set{0, 3}));
+}
+
+TEST_F(SaveManagerTest, ShowsNothingWithoutTheKey) {
+  save().setString(100, "a secret acorn");
+  const std::string bytes = files::read(path()).value();
+  for (const char* plain : {"secret", "SQLite", "CREATE TABLE"}) EXPECT_EQ(bytes.find(plain), std::string::npos);
+
+  sqlite3* keyless = nullptr;
+  sqlite3_open(path().c_str(), &keyless);
+  EXPECT_EQ(sqlite3_exec(keyless, "SELECT * FROM DATA;", nullptr, nullptr, nullptr), SQLITE_NOTADB);
+  sqlite3_close(keyless);
+}
+
+TEST_F(SaveManagerTest, SavesAfterAnInterruptedFirstRun) {
+  files::writeAtomically(path(), "");
+  save().init();
+  save().setInt(SaveKey::Gold, 7);
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 7);
+}
+
+TEST_F(SaveManagerTest, SetsAnUnreadableFileAsideAndStartsAnew) {
+  const std::function<void()> damages[] = {
+      [] { files::writeAtomically(path(), std::string(5000, 'x')); },
+      [] { SaveDatabase::open(path(), "another key"); },
+      [] {
+        connect()->write(0, 1.0);
+        std::string bytes = files::read(path()).value();
+        bytes[bytes.size() - 100] ^= 1;
+        files::writeAtomically(path(), bytes);
+      },
+  };
+  int copy = 0;
+  for (const auto& damage : damages) {
+    std::filesystem::remove(path());
+    damage();
+    const auto damaged = files::read(path());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(connect()->write(0, 2.0));
+    const std::string aside = format("%s.unreadable-%d", path().c_str(), ++copy);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(aside), std::string::npos);
+    EXPECT_TRUE(files::read(aside) == damaged) << copy;
+  }
+}
+
+TEST_F(SaveManagerTest, WritesNothingOnTheStrengthOfAFailedRead) {
+  InventoryManager& inventory = *InventoryManager::_singleton;
+  save().setInt(SaveKey::Gold, 900);
+  save().setIntVec(SaveKey::OwnedSkins, {0, 2});
+  save().setString(SaveKey::Inventory, R"({"item_life":4})");
+
+  const auto other = connect();
+  other->execute("BEGIN EXCLUSIVE;");
+  save().init();
+  inventory.init();
+  EXPECT_EQ(save().getInt(SaveKey::Gold, -1), -1);
+  EXPECT_FALSE(Commons::checkDailyReward());
+  other->rollBack();
+
+  save().setInt(SaveKey::Gold, 5000);
+  inventory.addItem(GameItemType::Life, 1);
+  EXPECT_EQ(Commons::addGold(1), 901);
+  EXPECT_EQ(save().getIntSet(SaveKey::OwnedSkins), (std::set{0, 2}));
+  EXPECT_EQ(save().getString(SaveKey::Inventory), R"({"item_life":5})");
+}
+
+TEST_F(SaveManagerTest, ATransactionThatFailsLeavesNoTrace) {
+  save().setInt(SaveKey::Gold, 10);
+  save().execSql("CREATE TRIGGER full BEFORE INSERT ON DATA WHEN NEW.KEY = 1 BEGIN SELECT RAISE(ABORT, 'full'); END;");
+  const std::function<void()> failures[] = {[] { save().setInt(SaveKey::Gem, 1); }, [] { throw std::exception(); }};
+  for (const auto& failure : failures) {
+    try {
+      const SaveManager::Transaction outer;
+      {
+        const SaveManager::Transaction inner;
+        save().setInt(SaveKey::Gold, 0);
+      }
+      failure();
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(save().getInt(SaveKey::Gold), 10);
+  }
+}
+
+/// Trades gold for gems for ever, and writes a byte to the pipe once the first trade is saved.
+[[noreturn]] void tradeUntilKilled(int pipe) {
+  for (bool first = true;; first = false) {
+    {
+      const SaveManager::Transaction trade;
+      Commons::addGold(-1);
+      Commons::addGem(1);
+    }
+    if (first && write(pipe, "!", 1) != 1) _exit(1);
+  }
+}
+
+TEST_F(SaveManagerTest, SurvivesBeingKilledWhileSaving) {
+  constexpr double kWealth = 1'000'000;
+  connect()->write(static_cast<int>(SaveKey::Gold), kWealth);
+  double gemsBefore = 0;
+  for (int round = 0; round < 12; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) tradeUntilKilled(ends[1]);
+    close(ends[1]);
+    char started = 0;
+    EXPECT_EQ(read(ends[0], &started, 1), 1);
+    close(ends[0]);
+    usleep(engine::random::between(0, 8000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    // Opening checks every page, and would start a damaged file anew.
+    const auto database = connect();
+    std::optional<double> gold, gems;
+    database->read(static_cast<int>(SaveKey::Gold), gold);
+    database->read(static_cast<int>(SaveKey::Gem), gems);
+    ASSERT_EQ(gold.value() + gems.value(), kWealth);
+    ASSERT_GT(*gems, std::exchange(gemsBefore, *gems));
+  }
+}
+
+}  // namespace
