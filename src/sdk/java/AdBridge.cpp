@@ -19,9 +19,11 @@ void onJavaThread(std::function<void()> task) { engine::Worker::named("java").en
 bool isSwitchedOn(const char* cards) { return readFlatJson(remoteConfig::getServerFile())[cards].asBool(); }
 
 /// In the next tick, when the caller has finished with the scene.
-void showCard(AdCard::Kind, std::function<void(bool watched)> report) {
+void showCard(AdCard::Kind kind, std::function<void(bool watched)> report) {
   const auto onClosed = [report = std::move(report)](bool watched) { onJavaThread([=] { report(watched); }); };
-  onClosed(false);
+  engine::mainThread::post([=] {
+    if (!addOverlay(engine::create<AdCard>(kind, onClosed), OverlayDepth::Card)) onClosed(false);
+  });
 }
 
 void init(int) {
