@@ -69,6 +69,15 @@ class MarkupReader : public XmlHandler {
   Gap _gap = Gap::None;
 };
 
+std::string toDocument(std::string_view markup) {
+  constexpr std::string_view kLoneSpace = "> <";  // which an XML parser would drop
+  std::string document = "<text>" + std::string(markup) + "</text>";
+  for (auto at = document.find(kLoneSpace); at != std::string::npos; at = document.find(kLoneSpace, at)) {
+    document.replace(at, kLoneSpace.size(), ">&#32;<");
+  }
+  return document;
+}
+
 Size measure(std::span<const Piece> line) {
   Size size{-line.front().getGapWidth(), 0};
   for (const Piece& piece : line) {
@@ -95,7 +104,7 @@ std::span<const Piece> firstLine(std::span<const Piece> pieces, float width) {
 
 RichText::RichText(std::string_view markup, const TextStyle& style, float width) {
   MarkupReader reader(style);
-  if (!parseXml("<text>" + std::string(markup) + "</text>", reader)) reader.text(markup);
+  if (!parseXml(toDocument(markup), reader)) reader.text(markup);
 
   // Lines are set downward from the top, and the whole is lifted once its height is known.
   Node* lines = createChild<Node>();
