@@ -1,6 +1,7 @@
 """The sheet that every screen has: frames that stretch, buttons and icons."""
 
-from assetbuild.draw import Picture, outline_of
+from assetbuild.draw import Picture, mirrored, outline_of, place, shrink
+from content.hero.portraits import face
 from content.ui import controls, panels
 from content.ui.glyphs import glyph
 from content.ui.icons import icon_picture
@@ -17,10 +18,17 @@ def _stretching(draw, width, height, inset_x, inset_y, **options):
     return Picture.sized(draw(width, height, **options), width, height, (inset_x, inset_y) * 2)
 
 
+def _crest():
+    """Fendrel looks over the upper beam of a message, whose middle is 40 below the frame's."""
+    wreath = mirrored(panels.sprig(-62, 44, 186, 60))
+    return Picture.centred(wreath + place(shrink(face(mouth="smile"), 0.8), 0, 32), 260, 160)
+
+
 def _surfaces():
     ribbons = {"red": RED, "green": GREEN, "blue": BLUE}
     return {
         "panel": _stretching(panels.panel, 400, 360, 110, 152),
+        "crest": _crest(),
         "card": _stretching(panels.plate, 120, 120, 36, 36, radius=26),
         "plate": _stretching(panels.plate, 120, 60, 30, 28),
         "board": _stretching(panels.board, 240, 68, 34, 24),

@@ -9,7 +9,7 @@ STAR_SIZE = 42
 STAR_DENSITY = 3  # the result popup shows it half as large again
 STAR_SPARKS = 6
 # Where the icons stand, from the points at which the continue popups put their skeletons on buttons 480 wide.
-LIFE_AT, VIDEO_AT = (33, 4), (-184, -4)
+LIFE_AT, VIDEO_AT = (33, 8), (-180, -1)
 
 
 def _stage_star():
@@ -46,7 +46,7 @@ def _beckoning(name, picture, at):
     rig.animation(
         "animation",
         1.6,
-        m.hop("icon", 9).during(0.1, 0.35),
+        m.hop("icon", 7).during(0.1, 0.35),
         m.scale("icon", {0: 1, 0.08: (1.1, 0.9), 0.18: (0.95, 1.06), 0.37: (1.08, 0.92), 0.5: 1, 1: 1}, m.EASE),
         m.scale("twinkle", {0: 0, 0.4: 0, 0.6: 1, 0.8: 0, 1: 0}, m.EASE),
     )
@@ -57,5 +57,5 @@ def rigs():
     return [
         _stage_star(),
         _beckoning("ic_life", icon("life", 68), LIFE_AT),
-        _beckoning("button_watch_ads", icon("video", 68), VIDEO_AT),
+        _beckoning("button_watch_ads", icon("video", 64), VIDEO_AT),
     ]

@@ -25,7 +25,8 @@ SHEET = "popups"
 
 CONFETTI = (LEAF, "#ff9ac0", GOLD, "#ff7c58", "#8ed464")
 GLYPH_SIZE = 46
-GLYPH_AT = (50, 52)  # on a button 96 high, from its bottom left corner
+BUTTON_HEIGHT = 96
+FAILURE_GLYPH_X, GLYPH_Y = 59, 50  # from the button's bottom left corner
 BUTTON_GLYPHS = {"play": GREEN, "replay": ORANGE, "home": BLUE}
 # glyph: (the button's colour, where the failure popup puts the frame's middle)
 FAILURE_GLYPHS = {
@@ -36,10 +37,19 @@ FAILURE_GLYPHS = {
 }
 
 
-def _button_glyph(name, colour, middle=(48, 48)):
-    """A frame that shows its glyph at GLYPH_AT when its own middle is at `middle`, and ends just right of it."""
-    right, up = GLYPH_AT[0] - middle[0], GLYPH_AT[1] - middle[1]
-    return Picture.centred(place(glyph(name, GLYPH_SIZE, outline_of(colour)), right, -up), 2 * (abs(right) + 30), 96)
+def _button_glyph(name, colour):
+    """For a layout's "iconName", which stands on the button's bottom left corner."""
+    return Picture.sized(
+        place(glyph(name, GLYPH_SIZE, outline_of(colour)), 52, BUTTON_HEIGHT - GLYPH_Y), 84, BUTTON_HEIGHT
+    )
+
+
+def _failure_glyph(name, colour, middle):
+    """The popup puts each frame at another point, and the caption right of it: the frames make up the difference."""
+    right, up = FAILURE_GLYPH_X - middle[0], GLYPH_Y - middle[1]
+    return Picture.centred(
+        place(glyph(name, GLYPH_SIZE, outline_of(colour)), right, -up), 2 * (right + 30), BUTTON_HEIGHT
+    )
 
 
 def confetti(rng, width, height, count):
@@ -68,10 +78,10 @@ def _spoils():
 
 
 def _dazed():
-    hero = portrait(move=lambda form: moves.crouch(form) + moves.face("out", "gasp"), moment=0.5)
+    hero = portrait(move=lambda form: moves.crouch(form) + moves.face("wince", "gasp"), moment=0.5)
     halo = line(ellipse(0, 0, 62, 14), GOLD, 3, 0.7, "16 9")
     halo += "".join(star(polar(62, angle)[0], polar(14, angle)[1], 14) for angle in (20, 130, 250))
-    return Picture.fit(contact_shadow(0, 0, 110, 14) + hero + place(halo, 30, -170, rotate=-8))
+    return Picture.fit(contact_shadow(0, 0, 110, 14) + hero + place(halo, 30, -158, rotate=-8))
 
 
 def _hopeful():
@@ -89,5 +99,5 @@ def frames():
         "popup_dazed": _dazed(),
         "popup_hopeful": _hopeful(),
         **{f"popup_ic_{name}": _button_glyph(name, colour) for name, colour in BUTTON_GLYPHS.items()},
-        **{f"failure_ic_{name}": _button_glyph(name, *look) for name, look in FAILURE_GLYPHS.items()},
+        **{f"failure_ic_{name}": _failure_glyph(name, *look) for name, look in FAILURE_GLYPHS.items()},
     }

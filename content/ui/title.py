@@ -137,5 +137,5 @@ def pictures():
         + _trees(rng)
         + _undergrowth(rng)
     )
-    drawing += _coins() + _hero(rng) + place(logo(), 940, 312, 0.88)
+    drawing += _coins() + _hero(rng) + place(logo(), 936, 322, 0.88)
     return {"images/bg_start.jpg": Picture.sized(drawing, WIDTH, HEIGHT)}
