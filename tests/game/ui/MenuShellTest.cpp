@@ -1,0 +1,87 @@
+#include <algorithm>
+
+#include "ScreenTest.h"
+#include "engine/text/Label.h"
+#include "game/data/ShopManager.h"
+#include "game/ui/CommonLayer.h"
+#include "game/ui/DialogLayer2.h"
+#include "game/ui/UIHomeBackground.h"
+
+namespace {
+
+using MenuShellTest = ScreenTest;
+
+TEST_F(MenuShellTest, ADialogAnswersOnceItHasClosed) {
+  std::string answers;
+  const auto note = [&](const char* answer) { return [&answers, answer] { answers += answer + (" on " + stack()); }; };
+  const auto question = [&] { return create<DialogLayer>("?", note("yes"), note("no")); };
+  const auto notice = [&] { return create<DialogLayer>("<font>!</font>", nullptr, note("no"), true); };
+  const auto stubborn = [&] { return create<DialogLayer2>("!", note("ok")); };
+  const struct {
+    std::function<BaseLayer*()> dialog;
+    const char* button;  // null for the Back key
+    const char* answers;
+    const char* stack;
+  } cases[] = {
+      {question, "yesButton", "yes on Root", "Root"},
+      {question, "noButton", "no on Root", "Root"},
+      {question, nullptr, "no on Root", "Root"},
+      {notice, "okButton", "", "Root"},
+      {notice, nullptr, "", "Root"},
+      {stubborn, "okButton", "ok on Root* Dialog", "Root"},
+      {stubborn, nullptr, "", "Root* Dialog"},
+  };
+  for (const auto& c : cases) {
+    answers.clear();
+    layers().setLayer(create<PlainLayer>("Root"));
+    layers().pushLayer(c.dialog(), true);
+    runSeconds(0.3f);
+    c.button ? tapWidget(c.button) : pressBack();
+    EXPECT_EQ(answers, c.answers);
+    EXPECT_EQ(stack(), c.stack);
+  }
+}
+
+TEST_F(MenuShellTest, SwapsScreensAndOutlivesTheShellBeforeIt) {
+  layers().setLayer(create<CommonLayer>());
+  auto* shell = create<CommonLayer>();
+  auto* screen = create<PlainLayer>("Inner");
+  screen->backName = "Main";
+  screen->mayGoBack = false;
+  shell->goScene(screen);
+  layers().setLayer(shell);
+  run();
+  ASSERT_EQ(CommonLayer::_instance, shell);
+  ShopManager::getInstance()->addGold(7345);
+  EXPECT_EQ(shell->require<engine::Label>("txtGold")->getText(), "12345");
+
+  tapWidget("backButton");
+  EXPECT_EQ(shell->getScreen(), screen);
+  screen->mayGoBack = true;
+  pressBack();
+  EXPECT_EQ(shell->getScreen()->getName(), "Main");
+  EXPECT_FALSE(shell->require("backButton")->isVisible());
+
+  layers().pushLayer(create<PlainLayer>("Veil", true), false);
+  EXPECT_TRUE(engine::getReachableWidgets().empty());
+  layers().setLayer(create<PlainLayer>("Other"));
+  EXPECT_EQ(CommonLayer::_instance, nullptr);
+  EXPECT_EQ(CurrencyCounters::_shown, nullptr);
+}
+
+TEST_F(MenuShellTest, TheDriftingBackgroundAlwaysCoversTheWindow) {
+  auto* background = create<UIHomeBackground>();
+  for (const float dt : {0.016f, 7.0f, 18.4f, 40.0f, 200.0f}) {
+    background->update(dt);
+    for (float x = 0; x <= 1280; x += 8) {
+      EXPECT_TRUE(std::ranges::any_of(background->getChildren(),
+                                      [x](const Node* tile) {
+                                        return x >= tile->getPosition().x &&
+                                               x <= tile->getPosition().x + UIHomeBackground::kTileWidth;
+                                      }))
+          << x << " after " << dt;
+    }
+  }
+}
+
+}  // namespace
