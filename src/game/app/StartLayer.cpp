@@ -12,6 +12,7 @@
 #include "game/data/LanguageManager.h"
 #include "game/data/Milestones.h"
 #include "game/data/SaveManager.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/objects/ObjectManager.h"
 #include "game/services/Analytics.h"
 #include "game/stages/StageManager.h"
@@ -66,6 +67,7 @@ void StartLayer::initConfig() {
   DailyTaskManager::_singleton->init();
   UIManager::_singleton->load();
   LanguageManager::_singleton->load();
+  EnemyManager::getInstance()->initEnemyConfig();
   ObjectManager::getInstance()->initObjectConfig();
 }
 
