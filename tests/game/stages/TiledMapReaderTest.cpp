@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "game/stages/TiledMap.h"
 #include "support/GameTest.h"
+#include "support/Paths.h"
 
 namespace {
 
@@ -84,34 +85,31 @@ TEST_F(MapReader, RefusesDamagedMapsAndIgnoresMisplacedElements) {
 }
 
 TEST_F(MapReader, AgreesWithTiledInEveryEncoding) {
-  const auto original = TiledMapInfo::create("maps/test-terrain.tmx");
+  const std::string name = "maps/test-terrain.tmx";
+  const auto original = TiledMapInfo::create(name);
   ASSERT_TRUE(original);
-  const std::string script = writeAsset("convert.js", R"(
-    const format = tiled.mapFormat("tmx");
-    const map = format.read(tiled.scriptArguments[0]);
-    for (const encoding of ["XML", "CSV", "Base64", "Base64Gzip", "Base64Zlib"]) {
-      map.layerDataFormat = TileMap[encoding];
-      format.write(map, tiled.scriptArguments[1] + encoding + ".tmx");
-    })");
   const std::string folder = engine::files::getWritablePath();
-  const std::string command =
-      format("HOME='%s' QT_QPA_PLATFORM=offscreen timeout 60 tiled --evaluate '%s' '%s' '%s'", folder.c_str(),
-             script.c_str(), engine::files::resolve("maps/test-terrain.tmx").c_str(), folder.c_str());
-  ASSERT_EQ(std::system(command.c_str()), 0);
 
-  const std::pair<const char*, const char*> encodings[] = {{"XML", "<data>"},
-                                                           {"CSV", "\"csv\""},
-                                                           {"Base64", "\"base64\">"},
-                                                           {"Base64Gzip", "\"gzip\""},
-                                                           {"Base64Zlib", "\"zlib\""}};
-  for (const auto& [encoding, mark] : encodings) {
+  for (const char* encoding :
+       {"", R"( encoding="csv")", R"( encoding="base64")", R"( encoding="base64" compression="gzip")",
+        R"( encoding="base64" compression="zlib")"}) {
     SCOPED_TRACE(encoding);
-    const std::string path = folder + encoding + ".tmx";
-    EXPECT_NE(engine::files::read(path).value_or("").find(mark), std::string::npos);
-    const auto saved = TiledMapInfo::create(path);
+    // Tiled saves every layer in the encoding of the last one that it read.
+    std::string text = engine::files::read(name).value();
+    text.insert(text.find("</map>"), format(R"(<layer width="1" height="1"><data%s/></layer>)", encoding));
+    text.insert(text.find("tiles/"), projectPath("assets/maps/"));
+    const std::string command =
+        format("HOME='%s' QT_QPA_PLATFORM=offscreen timeout 60 tiled --export-map tmx '%s' '%ssaved.tmx'",
+               folder.c_str(), writeAsset("given.tmx", text).c_str(), folder.c_str());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::string savedText = engine::files::read(folder + "saved.tmx").value();
+    EXPECT_EQ(savedText.find("<data"), savedText.find(format("<data%s>", encoding)));
+    const auto saved = read(savedText);
     ASSERT_TRUE(saved);
-    ASSERT_EQ(saved->layers.size(), original->layers.size());
-    for (std::size_t i = 0; i < saved->layers.size(); ++i) EXPECT_EQ(saved->layers[i].tiles, original->layers[i].tiles);
+    for (std::size_t i = 0; i < original->layers.size(); ++i) {
+      EXPECT_EQ(saved->layers.at(i).tiles, original->layers[i].tiles);
+    }
   }
 }
 
