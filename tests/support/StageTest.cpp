@@ -7,12 +7,14 @@
 #include "game/components/ConfigComponent.h"
 #include "game/core/EventManager.h"
 #include "game/data/SaveManager.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/objects/ObjectManager.h"
 #include "game/player/Player.h"
 #include "game/stages/TiledMapInfo.h"
 
 namespace {
 constexpr int kStartType = 10000;
+constexpr int kFirstEnemyType = 100;
 constexpr int kSettlingTicks = 5;
 
 /// Does a task in every tick, before any node that is added later.
@@ -35,6 +37,7 @@ ValueMap slope(float tile, bool rising) {
 StageTest::StageTest() {
   SaveManager::_singleton->init();
   ObjectManager::getInstance()->initObjectConfig();
+  EnemyManager::getInstance()->initEnemyConfig();
   listen();
 }
 
@@ -75,6 +78,7 @@ void StageTest::begin() {
 
 void StageTest::end() {
   if (!_world) return;
+  EnemyManager::getInstance()->player = nullptr;
   _stage->removeFromParent();
   _stage = _map = _hero = nullptr;
   std::exchange(_world, nullptr)->destroyWorld();
@@ -121,7 +125,8 @@ Node* StageTest::placeObject(int type, const Rect& rect, ValueMap properties) {
 Node* StageTest::placeObject(const Value& object) {
   const int type = object["type"].asInt();
   if (type == kStartType) _start = ConfigComponent::pointFromValue(object);
-  Node* node = ObjectManager::getInstance()->newObject(object);
+  Node* node = type >= kFirstEnemyType ? EnemyManager::getInstance()->newEnemy(object)
+                                       : ObjectManager::getInstance()->newObject(object);
   _map->addChild(node);
   return node;
 }
@@ -130,6 +135,7 @@ void StageTest::start(PlayerForm form) {
   _hero = _map->createChild<Node>();
   _hero->setPosition(_start);
   buildPlayer(_hero);
+  EnemyManager::getInstance()->player = _hero;
   BaseComponent::endMapInit();
   run(kSettlingTicks);
   if (form != PlayerForm::Small) become(form);

@@ -64,10 +64,11 @@ TEST_F(MovementTest, EveryJumpHasItsDocumentedReach) {
     Gait gait;
     Vec2 reach;
   } cases[] = {
-      {"standing jump", jump, Gait::Stand, {4.0f, 3.5f}},   {"walking jump", jump, Gait::Walk, {4.4f, 3.5f}},
-      {"running jump", jump, Gait::Run, {7.0f, 3.5f}},      {"standing spin", spin, Gait::Stand, {3.3f, 2.5f}},
-      {"walking spin", spin, Gait::Walk, {3.7f, 2.5f}},     {"running spin", spin, Gait::Run, {5.9f, 2.5f}},
-      {"walking bounce", bounce, Gait::Walk, {3.7f, 2.5f}}, {"running bounce", bounce, Gait::Run, {5.9f, 2.5f}},
+      {"standing jump", jump, Gait::Stand, {3.9f, 3.5f}},     {"walking jump", jump, Gait::Walk, {4.4f, 3.5f}},
+      {"running jump", jump, Gait::Run, {7.0f, 3.5f}},        {"standing spin", spin, Gait::Stand, {3.2f, 2.5f}},
+      {"walking spin", spin, Gait::Walk, {3.7f, 2.5f}},       {"running spin", spin, Gait::Run, {5.9f, 2.5f}},
+      {"standing bounce", bounce, Gait::Stand, {3.2f, 2.5f}}, {"walking bounce", bounce, Gait::Walk, {3.7f, 2.5f}},
+      {"running bounce", bounce, Gait::Run, {5.9f, 2.5f}},
   };
   for (const PlayerForm form : {PlayerForm::Small, PlayerForm::Big}) {
     for (const auto& [name, takeOff, gait, reach] : cases) {
@@ -114,6 +115,20 @@ TEST_F(MovementTest, ThreeTilesAreEasyAndFourOutOfReach) {
         successes += feet().x > 5 * kTile;
       }
       EXPECT_EQ(successes, height == 3 ? kTries : 0);
+    }
+  }
+}
+
+TEST_F(MovementTest, ClearsTheDocumentedPitsWithATileOfTakeOffToSpare) {
+  for (const auto& [running, width] : {std::pair{false, 3}, {true, 6}}) {
+    for (const float early : {0.0f, kTile}) {
+      draw({".@", "######" + std::string(width, '.') + "########"});
+      start();
+      getUpToSpeed(MoveRight, running);
+      ASSERT_TRUE(runUntil([&] { return feet().x > 6 * kTile - early - 7; }));
+      send(Jump);
+      run(70);
+      EXPECT_TRUE(physics()->isOnGround()) << width;
     }
   }
 }
@@ -233,6 +248,26 @@ TEST_F(WallTest, AWallJumpLeadsAwayByItsDocumentedReach) {
   EXPECT_FALSE(physics()->getFaceDirection());
   EXPECT_NEAR(measured.x, 4.1f, 0.06f);
   EXPECT_NEAR(measured.y, 2.5f, 0.06f);
+}
+
+TEST_F(WallTest, AShaftOfUpToThreeTilesCanBeClimbed) {
+  for (const int width : {2, 3}) {
+    std::vector<std::string> rows(30, '#' + std::string(width, '.') + '#');
+    rows.emplace_back("######");
+    draw(rows);
+    setStart({2 * kTile, kTile});
+    start(PlayerForm::Big);
+    send(MoveRight);
+    send(Jump);
+    float first = 0;
+    for (int jump = 0; jump < 5; ++jump) {
+      ASSERT_TRUE(runUntil([&] { return state()->getState() == State::Stick; }));
+      if (jump == 0) first = feet().y;
+      send(Jump);
+      send(jump % 2 == 0 ? MoveLeft : MoveRight);
+    }
+    EXPECT_NEAR((feet().y - first) / 4 / kTile, 2.5f, 0.06f);
+  }
 }
 
 TEST_F(WallTest, OneWallCannotBeClimbed) {

@@ -1,5 +1,6 @@
 #include "game/components/Hittable.h"
 #include "game/data/SaveManager.h"
+#include "game/enemies/EnemyType.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerBulletPhysics.h"
 #include "game/player/PlayerControllerComponent.h"
@@ -89,6 +90,25 @@ TEST_F(PowersTest, GrowsBehindAnEffectShrinksAtOnceAndThenDies) {
   runSeconds(3);
   EXPECT_EQ(heard(events::kPlayerDead).size(), 1u);
   EXPECT_EQ(heard(events::kPlayerTransformStart).size(), 1u);
+}
+
+TEST_F(PowersTest, BouncesOffAMumpetFromAboveAndIsHurtFromTheSide) {
+  startOnFloor(PlayerForm::Big);
+  const RefPtr stomped = place(EnemyType::Mumpet, cell(8, 1));
+  run(5);
+  teleport(stomped->getPosition() + Vec2{-10, 80});
+  ASSERT_TRUE(runUntil([&] { return state()->getState() == State::Jump; }));
+  const float from = feet().y;
+  ASSERT_TRUE(runUntil([&] { return state()->getState() == State::Fall; }));
+  EXPECT_NEAR((feet().y - from) / kTile, 2.5f, 0.2f);
+  EXPECT_EQ(state()->getForm(), PlayerForm::Big);
+  EXPECT_TRUE(runUntil([&] { return stomped->isRemoved(); }));
+
+  run(60);
+  place(EnemyType::Mumpet, cell(11, 1));
+  send(MoveRight);
+  ASSERT_TRUE(runUntil([&] { return state()->isInvulnerable(); }));
+  EXPECT_EQ(state()->getForm(), PlayerForm::Small);
 }
 
 TEST_F(PowersTest, APitKillsOnceWhateverProtectsTheHero) {
