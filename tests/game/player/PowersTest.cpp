@@ -48,6 +48,15 @@ class PowersTest : public StageTest {
     return dummy;
   }
 
+  /// Awake, wherever the camera is.
+  Node* addMumpet(float column) {
+    Node* mumpet = place(EnemyType::Mumpet, cell(column, 1));
+    run();
+    mumpet->getComponent<PhysicsComponent>()->setActive(true);
+    run(5);
+    return mumpet;
+  }
+
   RefPtr<ItemHoldComponent> pickUpItem() {
     auto* item = addDummy(40)->addComponent<ItemHoldComponent>();
     item->canHoldCallback = [] { return true; };
@@ -94,8 +103,7 @@ TEST_F(PowersTest, GrowsBehindAnEffectShrinksAtOnceAndThenDies) {
 
 TEST_F(PowersTest, BouncesOffAMumpetFromAboveAndIsHurtFromTheSide) {
   startOnFloor(PlayerForm::Big);
-  const RefPtr stomped = place(EnemyType::Mumpet, cell(8, 1));
-  run(5);
+  const RefPtr stomped = addMumpet(8);
   teleport(stomped->getPosition() + Vec2{-10, 80});
   ASSERT_TRUE(runUntil([&] { return state()->getState() == State::Jump; }));
   const float from = feet().y;
@@ -105,7 +113,7 @@ TEST_F(PowersTest, BouncesOffAMumpetFromAboveAndIsHurtFromTheSide) {
   EXPECT_TRUE(runUntil([&] { return stomped->isRemoved(); }));
 
   run(60);
-  place(EnemyType::Mumpet, cell(11, 1));
+  addMumpet(11);
   send(MoveRight);
   ASSERT_TRUE(runUntil([&] { return state()->isInvulnerable(); }));
   EXPECT_EQ(state()->getForm(), PlayerForm::Small);
