@@ -1,3 +1,5 @@
+#include <random>
+
 #include "game/components/Hittable.h"
 #include "game/data/SaveManager.h"
 #include "game/enemies/EnemyType.h"
@@ -211,6 +213,22 @@ TEST_F(PowersTest, HeroAndItemEachOutliveTheOther) {
   const RefPtr item = pickUpItem();
   hero()->removeFromParent();
   EXPECT_FALSE(item->releaseCallback);
+}
+
+TEST_F(PowersTest, BodyAndPoseAgreeWhateverIsPressed) {
+  draw({"#..............#", "#..............#", "#..............#", "#..............#", "#..............#",
+        "#.....#........#", "#.........##...#", "#.@./#\\........#", "################"});
+  start();
+  std::minstd_rand dice(1);
+  for (int move = 0; move < 3000; ++move) {
+    send(static_cast<EventId>(dice() % (static_cast<int>(Spin) + 1)));
+    if (dice() % 30 == 0) become(dice() % 2 == 0 ? PlayerForm::Big : PlayerForm::Flower);
+    if (dice() % 40 == 0 && state()->getForm() != PlayerForm::Small) state()->hit({});
+    run(static_cast<int>(dice() % 12));
+    const float standing = state()->getForm() == PlayerForm::Small ? 48 : 84;
+    ASSERT_EQ(hero()->getContentSize().height, state()->isSitting() ? 46 : standing) << move;
+    ASSERT_GT(feet().y, kTile - 6) << "pressed into the floor at move " << move;
+  }
 }
 
 TEST_F(PowersTest, ADisabledControllerIgnoresInput) {
