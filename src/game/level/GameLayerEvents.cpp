@@ -1,0 +1,144 @@
+#include "game/components/ConfigComponent.h"
+#include "game/core/BroadcastEvent.h"
+#include "game/data/InventoryManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/level/GameLayer.h"
+#include "game/level/StageMap.h"
+#include "game/level/popups/PauseLayer.h"
+#include "game/level/popups/TryAgainDialog1.h"
+#include "game/level/popups/TryAgainDialog2.h"
+#include "game/physics/GamePhysicsWorld.h"
+#include "game/player/PlayerState.h"
+#include "game/services/Analytics.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/Style.h"
+
+namespace {
+constexpr int kTileWidth = 52;
+constexpr float kVictorSafeSeconds = 1000;  // the boss's last shots must not kill the winner
+}  // namespace
+
+void GameLayer::subscribe() {
+  const auto listen = [this](const char* event, void (GameLayer::*handler)(const Value&)) {
+    BroadcastEvent::getInstance()->addListener(
+        event, [this, handler](const std::string&, const Value& payload) { (this->*handler)(payload); }, this);
+  };
+  listen(events::kPlayerDead, &GameLayer::onPlayerDead);
+  listen(events::kPlayerTransformStart, &GameLayer::onPlayerTransformStart);
+  listen(events::kPlayerTransformEnd, &GameLayer::onPlayerTransformEnd);
+  listen(events::kEnemyDie, &GameLayer::onEnemyDead);
+  listen(events::kUpdateScore, &GameLayer::onUpdateScore);
+  listen(events::kEarnCoin, &GameLayer::onEarnGold);
+  listen(events::kLifeUp, &GameLayer::onLifeUp);
+  listen(events::kCheckPoint, &GameLayer::onCheckPoint);
+  listen(events::kEndPointStart, &GameLayer::onEndPointStart);
+  listen(events::kEndPointFinished, &GameLayer::onEndPointFinished);
+  listen(events::kPauseGame, &GameLayer::onPauseGame);
+  listen(events::kResumeGame, &GameLayer::onResumeGame);
+}
+
+void GameLayer::onPlayerDead(const Value&) {
+  if (_result != Result::Playing) return;
+  ++_tally.deaths;
+  sendAnalyticsDeadEvent();
+  setLife(_lives - 1);
+  _lives > 0 ? respawn() : offerToContinue();
+}
+
+void GameLayer::offerToContinue() {
+  const auto resume = [self = RefPtr(this)] {
+    if (self->isRemoved() || self->_result != Result::Playing) return;
+    self->setLife(1);
+    self->respawn();
+  };
+  const auto giveUp = [self = RefPtr(this)] {
+    if (!self->isRemoved()) self->loseStage();
+  };
+  ++_continueOffers;
+  if (_continueOffers == 1) {
+    layers().pushLayer(create<TryAgainDialog1>(resume, giveUp), true);
+  } else if (_continueOffers == 2 && TryAgainDialog::ownsExtraLife()) {
+    layers().pushLayer(create<TryAgainDialog2>(resume, giveUp), true);
+  } else {
+    loseStage();
+  }
+}
+
+void GameLayer::onEnemyDead(const Value& payload) {
+  ++_tally.kills;
+  if (payload["type"].asInt() != static_cast<int>(EnemyType::Grokkar)) return;
+  getPlayerState()->setInvincible(true, kVictorSafeSeconds, false);
+  winStage();
+}
+
+void GameLayer::onUpdateScore(const Value& payload) {
+  const int points = payload.at("score").asInt();
+  _tally.score += points;
+  _header->showScore(_tally.score);
+  if (!payload.contains("effect")) return;
+  const Value& point = payload["effect"]["point"];
+  _map->showScore(points, point.isNull() ? std::nullopt : std::optional(ConfigComponent::pointFromValue(point)));
+}
+
+void GameLayer::onEarnGold(const Value&) { _header->showGold(_startGold + ++_tally.coins); }
+
+void GameLayer::onLifeUp(const Value&) {
+  setLife(_lives + 1);
+  _tally.lifeUpTaken = true;
+}
+
+void GameLayer::onCheckPoint(const Value& payload) {
+  _map->setRespawnPoint({payload.at("x").asFloat(), payload.at("y").asFloat()});
+}
+
+void GameLayer::onEndPointStart(const Value&) { _timerRunning = false; }
+
+void GameLayer::onEndPointFinished(const Value&) { winStage(); }
+
+void GameLayer::onPlayerTransformStart(const Value&) {
+  _transforming = true;
+  applyPauses();
+}
+
+void GameLayer::onPlayerTransformEnd(const Value&) {
+  _transforming = false;
+  applyPauses();
+}
+
+void GameLayer::onPauseGame(const Value&) {
+  _itemBarOpen = true;
+  applyPauses();
+}
+
+void GameLayer::onResumeGame(const Value&) {
+  _itemBarOpen = false;
+  applyPauses();
+}
+
+void GameLayer::applyPauses() {
+  _itemBarOpen || _transforming ? _physicsWorld->pause() : _physicsWorld->resume();
+  _map->setFrozenAroundPlayer(_transforming);
+  getControlNode()->setSuspended(_itemBarOpen);
+  _map->setSuspended(_itemBarOpen);
+}
+
+void GameLayer::openPauseDialog() {
+  ui::playClickSound();
+  saveAsset();
+  layers().pushLayer(create<PauseLayer>([self = RefPtr(this)] { self->sendAnalyticsResetEvent(); }), true);
+}
+
+bool GameLayer::useItem(GameItemType item) {
+  switch (item) {
+    case GameItemType::CheckPoint:
+      return canUseSavePoint() && _map->placeAtPlayer(ObjectType::CheckPoint);
+    default:
+      return false;
+  }
+}
+
+void GameLayer::sendAnalyticsDeadEvent() {
+  Analytics::Event::playerDied(static_cast<int>(_map->getPlayer()->getPosition().x) / kTileWidth + 1);
+}
+
+void GameLayer::sendAnalyticsResetEvent() { Analytics::Event::restartLevel(_lives); }
