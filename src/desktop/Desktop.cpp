@@ -20,6 +20,29 @@ InputDispatcher& input() { return Director::get().getInput(); }
 /// By its place on the keyboard, whatever the layout.
 std::optional<GameKey> toGameKey(SDL_Scancode code) {
   switch (code) {
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_A:
+      return GameKey::Left;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_D:
+      return GameKey::Right;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_S:
+      return GameKey::Down;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_W:
+      return GameKey::Up;
+    case SDL_SCANCODE_SPACE:
+      return GameKey::Jump;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+      return GameKey::Run;
+    case SDL_SCANCODE_Z:
+    case SDL_SCANCODE_J:
+      return GameKey::Spin;
+    case SDL_SCANCODE_X:
+    case SDL_SCANCODE_K:
+      return GameKey::Action;
     case SDL_SCANCODE_ESCAPE:
       return GameKey::Back;
     default:
@@ -64,7 +87,10 @@ void Desktop::runFrame() {
   followTextInput();
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
   Director& director = Director::get();
-  for (int i = 0; i < ticks; ++i) director.tick();
+  for (int i = 0; i < ticks; ++i) {
+    director.tick();
+    _keys.update();
+  }
   _renderer.render(director.getScene(), winSize(), getViewport());
   _window.present();
 }

@@ -1,22 +1,42 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string_view>
+#include <vector>
 
-enum class GameKey { Back };
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
-/// The key of a name such as "back".
+enum class GameKey { Left, Right, Down, Up, Jump, Run, Spin, Action, Back };
+
+/// The key of a name such as "jump".
 std::optional<GameKey> findGameKey(std::string_view name);
 
-/// The keys that play the game, whether a player or a script presses them.
+/// The keys that play the game, whether a player or a script presses them. Each but Back is a finger on the matching
+/// on-screen control, so popups and lessons treat keys as they treat touches.
 class GameKeys {
  public:
   /// Pressing a key that is held, or releasing one that is not, does nothing.
   void setHeld(GameKey key, bool held);
-  /// Lets go of every key without acting on it, for the loss of focus.
-  void reset() { _held.clear(); }
+  /// After every tick: keys that are still held press again where the game has forgotten them.
+  void update();
+  /// Lifts every finger without a click, for the loss of focus.
+  void reset();
 
  private:
-  std::set<GameKey> _held;
+  /// What decides whether a finger that stays down still counts.
+  struct Situation {
+    engine::RefPtr<engine::Node> hero;
+    engine::RefPtr<engine::Node> top;
+    bool controlsLive = false;
+    bool canClimb = false;
+  };
+
+  static Situation observe();
+  bool isHeld(GameKey key) const;
+  void press(GameKey key);
+  void release(GameKey key);
+
+  std::vector<GameKey> _held;  // oldest first
+  Situation _situation;
 };

@@ -7,7 +7,9 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Reach.h"
 #include "engine/widgets/Widget.h"
+#include "playtest/Monkey.h"
 #include "playtest/Simulation.h"
+#include "playtest/StageEntry.h"
 #include "playtest/State.h"
 #include "playtest/ValueText.h"
 #include "playtest/Words.h"
@@ -88,6 +90,8 @@ const std::map<std::string, void (*)(Simulation&, Words&)> kCommands{
     {"type", [](Simulation&, Words& words) { Director::get().getInput().postText(words.takeRest()); }},
     {"background", [](Simulation& simulation, Words&) { simulation.getHost().setInBackground(true); }},
     {"foreground", [](Simulation& simulation, Words&) { simulation.getHost().setInBackground(false); }},
+    {"stage", [](Simulation& simulation, Words& words) { enterStage(simulation, words.take()); }},
+    {"monkey", [](Simulation& simulation, Words& words) { Monkey(simulation).play(takeFrames(words)); }},
     {"shot", shot},
     {"state", [](Simulation& simulation, Words&) { print(readState(simulation)); }},
     {"stats", [](Simulation& simulation, Words&) { print(simulation.getStatistics().take()); }},

@@ -51,11 +51,17 @@ void Simulation::tap(Vec2 location) {
   }
 }
 
+const std::string& Simulation::getScratchAssets() {
+  if (!_scratchAssets) files::addRoot(_scratchAssets.emplace().getPath());
+  return _scratchAssets->getPath();
+}
+
 void Simulation::runFrame() {
   // Or a limit in frames would pass before a real worker had had any time.
   if (_options.threads) _pacer.waitForTicks();
   ++_frame;
   _statistics.addUpdate(measureMilliseconds([] { Director::get().tick(); }));
+  _keys.update();
   if (!_options.draws) return;
   FrameStats drawn;
   const double milliseconds = measureMilliseconds([&] { drawn = Offscreen::get().renderScene(); });

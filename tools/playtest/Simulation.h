@@ -28,6 +28,9 @@ class Simulation {
   /// A finger down for one frame and up in the next.
   void tap(engine::Vec2 location);
 
+  /// A folder laid over all other assets, for files that a command makes up.
+  const std::string& getScratchAssets();
+
   const Options& getOptions() const { return _options; }
   engine::Host& getHost() { return _host; }
   GameKeys& getKeys() { return _keys; }
@@ -38,6 +41,7 @@ class Simulation {
 
   Options _options;
   std::optional<TemporaryFolder> _freshData;
+  std::optional<TemporaryFolder> _scratchAssets;
   engine::Host _host;
   FramePacer _pacer;
   GameKeys _keys;

@@ -1,6 +1,8 @@
 #include "game/ui/Navigation.h"
 
 #include "game/core/SoundUtils.h"
+#include "game/level/GameLayer.h"
+#include "game/level/StageLauncher.h"
 #include "game/services/Analytics.h"
 #include "game/ui/CommonLayer.h"
 #include "game/ui/LayerManager.h"
@@ -17,10 +19,10 @@ void openShell(const std::function<void(CommonLayer&)>& open) {
 }
 
 /// Loads the current stage, then plays the scene that `newStage` makes.
-void loadStage(std::function<BaseLayer*()> newStage) {
+void loadStage(std::function<GameLayer*()> newStage) {
   LoadingLayer::show(LoadingType::Game, [newStage = std::move(newStage)] {
     SoundUtils::stopMusic();
-    layers().setLayer(newStage());
+    launchStage(newStage);
   });
 }
 
@@ -45,14 +47,12 @@ BaseLayer* openStageMap() {
 
 void openStageMapAt(int /*zone*/, int /*stage*/) { openStageMap(); }
 
-void startStage() {
-  loadStage([] { return nullptr; });
-}
+void startStage() { loadStage(create<GameLayer>); }
 
 void startTutorial() {
   loadStage([] {
     Analytics::Event::beginTutorial();
-    return nullptr;
+    return create<GameLayer>();
   });
 }
 

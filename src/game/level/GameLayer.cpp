@@ -8,11 +8,11 @@
 #include "game/core/BroadcastEvent.h"
 #include "game/data/SaveManager.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/level/AdSlot.h"
 #include "game/level/FollowNodeLayer.h"
 #include "game/level/GameInventory.h"
 #include "game/level/StageBackground.h"
 #include "game/level/StageMap.h"
-#include "game/level/AdSlot.h"
 #include "game/physics/GamePhysicsWorld.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerState.h"
@@ -82,7 +82,8 @@ void GameLayer::newTileMapObject(const Value& object, int zOrder) { _map->addObj
 void GameLayer::initBackground() {
   const int zone = StageManager::getZoneBG(_map->getInfo());
   if (zone < 1 || zone > std::ssize(kZoneMusic)) throw std::runtime_error(format("\"zoneIndex\" %d is no zone", zone));
-  _camera->addChild(create<StageBackground>(zone, StageManager::getStageBG(_map->getInfo()), _map->getContentSize()), -1);
+  _camera->addChild(create<StageBackground>(zone, StageManager::getStageBG(_map->getInfo()), _map->getContentSize()),
+                    -1);
   _music->playMusics(kZoneMusic[zone - 1]);
 }
 
@@ -114,7 +115,7 @@ void GameLayer::initUI() {
 void GameLayer::initPlayer() {
   Node* player = _map->getPlayer();
   buildPlayer(player);
-  EnemyManager::player = player;
+  EnemyManager::getInstance()->player = player;
   _camera->setFollow(player);
 }
 
@@ -139,7 +140,7 @@ void GameLayer::leaveGame() {
   BroadcastEvent::getInstance()->removeListener(this);
   if (_map) _map->removeAllChildren();
   // A replay builds the next scene before it removes this one.
-  if (_map && EnemyManager::player == _map->getPlayer()) EnemyManager::player = nullptr;
+  if (_map && EnemyManager::getInstance()->player == _map->getPlayer()) EnemyManager::player = nullptr;
   if (_physicsWorld) std::exchange(_physicsWorld, nullptr)->destroyWorld();
 }
 

@@ -24,9 +24,13 @@ namespace {
 constexpr int kBannerZOrder = 10;
 }
 
-void GameLayer::winStage() { endStage(Result::Won, "sfx/sfx_victory.mp3", "text_mission_completed", "mission_completed"); }
+void GameLayer::winStage() {
+  endStage(Result::Won, "sfx/sfx_victory.mp3", "text_mission_completed", "mission_completed");
+}
 
-void GameLayer::loseStage() { endStage(Result::Lost, "sfx/sfx_game over.mp3", "text_mission_failed", "mission_failed"); }
+void GameLayer::loseStage() {
+  endStage(Result::Lost, "sfx/sfx_game over.mp3", "text_mission_failed", "mission_failed");
+}
 
 void GameLayer::endStage(Result result, const char* jingle, const char* skeleton, const char* animation) {
   if (_result != Result::Playing) return;
@@ -83,7 +87,9 @@ void GameLayer::showResult() {
 
 void GameLayer::showCompletedDialog() {
   // An action waits until the scene runs again, which is when the rate popup has gone.
-  const auto goOn = [self = RefPtr(this)] { self->runAction(act::call([scene = self.get()] { scene->openCompletedDialog(); })); };
+  const auto goOn = [self = RefPtr(this)] {
+    self->runAction(act::call([scene = self.get()] { scene->openCompletedDialog(); }));
+  };
   BaseLayer* ratePopup = Milestones::isRatePopupDue(_stage) ? navigation::newRatePopup(goOn) : nullptr;
   ratePopup ? layers().pushLayer(ratePopup, true) : openCompletedDialog();
 }

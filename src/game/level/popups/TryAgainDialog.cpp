@@ -60,6 +60,7 @@ void TryAgainDialog::close(const std::function<void()>& callback) {
 void TryAgainDialog::sendAnalyticsEvent(Choice choice) const {
   const StageManager& stages = *StageManager::_singleton;
   Analytics::Event::logEvent(
-      getChanceName(), {{"level_finished", StageManager::trackingLevel(stages.currentZone + 1, stages.currentStage + 1)},
-                        {format("level_%s_user_do", getChanceName()), static_cast<int>(choice)}});
+      getChanceName(),
+      {{"level_finished", StageManager::trackingLevel(stages.currentZone + 1, stages.currentStage + 1)},
+       {format("level_%s_user_do", getChanceName()), static_cast<int>(choice)}});
 }
