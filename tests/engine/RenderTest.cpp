@@ -182,4 +182,22 @@ TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
   }
 }
 
+TEST_F(RenderTest, OnlySolidGroundSparesTheBackdropBehindIt) {
+  place(create<Sprite>(paint(1280, 720, [](int, int y) { return y < 360 ? kBlue : kRed; })), {});
+  SpriteFrame* soil = plain(kGreen, 80);
+  SpriteFrame* cave = paint(80, 80, [](int x, int y) { return x / 8 == 5 && y / 8 == 5 ? kTransparent : kGreen; });
+  for (float y : {160, 80, 0}) {
+    for (int x = 0; x <= 1280; x += 80) {
+      if (x != 400 || y > 0) place(create<Sprite>(x == 800 ? cave : soil), {x - 0.5f, y});
+    }
+  }
+  EXPECT_LT(Screenshot().getStats().overdraw, 1.15f);
+  expectPixels({{{440, 40}, kRed},
+                {{843, 36}, kRed},
+                {{100, 239}, kGreen},
+                {{100, 240}, kRed},
+                {{100, 358}, kRed},
+                {{100, 361}, kBlue}});
+}
+
 }  // namespace

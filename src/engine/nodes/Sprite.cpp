@@ -19,6 +19,7 @@ void Sprite::setFrame(SpriteFrame* frame) {
 
 void Sprite::setTextureRect(const Rect& rect) {
   _textureRect = rect;
+  _opaque = _frame && _frame->isOpaque(rect);
   setContentSize(rect.size());
 }
 
@@ -27,7 +28,8 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
   Affine flip;
   if (_flippedX) flip = {.a = -1, .tx = getContentSize().width};
   if (_flippedY) flip = flip * Affine{.d = -1, .ty = getContentSize().height};
-  drawFrame(renderer, state.transform * flip, {.tint = state.tint, .additive = _additive, .greyscale = _greyscale});
+  drawFrame(renderer, state.transform * flip,
+            {.tint = state.tint, .additive = _additive, .greyscale = _greyscale, .opaque = _opaque});
 }
 
 void Sprite::drawFrame(Renderer& renderer, const Affine& transform, const Paint& paint) const {

@@ -42,6 +42,7 @@ class Sprite : public Node {
  private:
   RefPtr<SpriteFrame> _frame;
   Rect _textureRect;
+  bool _opaque = false;
   bool _flippedX = false;
   bool _flippedY = false;
   bool _greyscale = false;

@@ -27,7 +27,6 @@ void BatchList::add(const BatchKey& key, Shading shading, const std::array<Verte
 
 void BatchList::clear() {
   for (Batch& batch : std::span(_batches.data(), _count)) {
-    batch.texture = nullptr;
     batch.vertices.clear();
     batch.boxes.clear();
   }
@@ -50,7 +49,6 @@ Batch& BatchList::open(const BatchKey& key, const Rect& box) {
   if (_count == _batches.size()) _batches.emplace_back();
   Batch& batch = _batches[_count++];
   batch.key = key;
-  batch.texture = key.texture;
   batch.shading = Shading::Plain;
   batch.bounds = box;
   batch.area = 0;

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/render/Quad.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
+
+class Texture;
 
 /// Colours are premultiplied, so light with an alpha of 0 adds to what is beneath without a change of blending.
 struct Vertex {
@@ -31,7 +32,6 @@ struct BatchKey {
 
 struct Batch {
   BatchKey key;
-  RefPtr<Texture> texture;  ///< keeps the key's alive
   Shading shading = Shading::Plain;
   std::vector<Vertex> vertices;
   std::vector<Rect> boxes;

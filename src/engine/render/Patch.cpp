@@ -64,9 +64,7 @@ void addStrip(std::vector<Patch>& patches, const Image& image, int left, int rig
 
 std::vector<Patch> findPatches(const Image& image) {
   const int width = image.getWidth();
-  const int area = width * image.getHeight();
-  const bool opaque = std::all_of(image.data(), image.data() + area, [](Color pixel) { return pixel.a == kWhite.a; });
-  if (opaque || area < kLeastAreaToSplit) return {{Rect(0, 0, width, image.getHeight()), opaque}};
+  if (width * image.getHeight() < kLeastAreaToSplit) return {{Rect(0, 0, width, image.getHeight())}};
 
   std::vector<Patch> patches;
   for (int left = 0; left < width; left += kStripWidth)

@@ -73,7 +73,7 @@ void Pipeline::beginFrame(Size window, const Rect& viewport) {
 
 void Pipeline::draw(const Batch& batch, std::optional<float> alphaThreshold) {
   chooseProgram(batch, alphaThreshold.has_value()).use(_window, alphaThreshold.value_or(0));
-  (batch.texture ? batch.texture : _white)->bind();
+  (batch.key.texture ? batch.key.texture : _white.get())->bind();
   setEnabled(GL_BLEND, batch.key.blended);
   const std::optional<Rect>& scissor = batch.key.scissor;
   setEnabled(GL_SCISSOR_TEST, scissor.has_value());
@@ -103,7 +103,7 @@ void Pipeline::testStencil(int depth) {
 Program& Pipeline::chooseProgram(const Batch& batch, bool cutsOut) {
   if (cutsOut) return _cutOut;
   if (batch.shading == Shading::Full) return _full;
-  if (!batch.texture) return _solid;
+  if (!batch.key.texture) return _solid;
   return batch.shading == Shading::Tinted ? _tinted : _plain;
 }
 

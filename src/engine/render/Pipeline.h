@@ -4,6 +4,7 @@
 
 #include "engine/render/BatchList.h"
 #include "engine/render/Program.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kStencilBits = 8;
+constexpr float kRounding = 0.001f;
 constexpr float kLeastUnblendedArea = 64 * 32;  // below this, blending costs less than a draw call of its own
 
 bool encloses(const Rect& outer, const Rect& inner) {
@@ -50,17 +51,9 @@ void Renderer::draw(Texture* texture, const Quad& quad, const Paint& paint) {
   if (paint.tint.a == 0 && !_drawingStencil) return;
   const Rect bounds = quad.getBounds();
   const Rect seen = bounds.clipped(_clip);
-  const float seenArea = quad.getArea() * (seen.width / bounds.width) * (seen.height / bounds.height);
-  if (seen.isEmpty() || !(seenArea > 0)) return;
-
-  const bool hides = (paint.opaque || !texture) && paint.tint.a == kWhite.a && !paint.additive;
-  if (hides && _stencilDepth == 0 && seen == _window && quad.isUpright()) _batches->clear();
-
-  BatchKey key{.texture = texture, .blended = !hides || seenArea < kLeastUnblendedArea};
-  const bool straddles = _clip != _window && !encloses(_clip, bounds);
-  const bool canCut = straddles && quad.isUpright();
-  if (straddles && !canCut) key.scissor = toPixels(_clip);
-  _batches->add(key, getShading(paint), toVertices(canCut ? quad.cutTo(_clip) : quad, paint), seen, seenArea);
+  if (seen.isEmpty() || !(quad.getArea() > 0)) return;
+  const bool needsScissor = !quad.isUpright() && _clip != _window && !encloses(_clip, bounds);
+  _items.push_back({texture, quad, paint, seen, needsScissor ? std::optional(toPixels(_clip)) : std::nullopt});
 }
 
 Vec2 Renderer::snapToPixel(Vec2 point) const {
@@ -93,7 +86,28 @@ Rect Renderer::toPixels(const Rect& rect) const {
   return Rect::spanning(toPixel(rect.x, rect.y), toPixel(rect.maxX(), rect.maxY())).moved(_viewport.origin());
 }
 
+void Renderer::trimHidden() {
+  _horizon.reset(_window.width, _density.x);
+  for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
+    item->seen = _horizon.trim(item->seen);
+    if (item->hides() && item->quad.isUpright()) _horizon.raise(item->seen);
+  }
+}
+
+void Renderer::addToBatch(const Item& item) {
+  const auto& [texture, quad, paint, seen, scissor] = item;
+  if (seen.isEmpty()) return;
+  const Rect bounds = quad.getBounds();
+  const float area = quad.getArea() * (seen.width / bounds.width) * (seen.height / bounds.height);
+  const bool isCut = quad.isUpright() && !encloses(seen.grown(kRounding), bounds);
+  const BatchKey key{texture, !item.hides() || quad.getArea() < kLeastUnblendedArea, scissor};
+  _batches->add(key, getShading(paint), toVertices(isCut ? quad.cutTo(seen) : quad, paint), seen, area);
+}
+
 void Renderer::flush(std::optional<float> alphaThreshold) {
+  if (!_drawingStencil) trimHidden();
+  for (const Item& item : _items) addToBatch(item);
+  _items.clear();
   for (const Batch& batch : _batches->getBatches()) {
     _pipeline->draw(batch, alphaThreshold);
     ++_stats.drawCalls;

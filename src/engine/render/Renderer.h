@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/render/Horizon.h"
 #include "engine/render/Quad.h"
 
 namespace engine {
@@ -46,11 +48,25 @@ class Renderer {
                      const std::function<void()>& content);
 
  private:
+  struct Item {
+    Texture* texture;
+    Quad quad;
+    Paint paint;
+    Rect seen;
+    std::optional<Rect> scissor;
+
+    bool hides() const { return (paint.opaque || !texture) && paint.tint.a == kWhite.a && !paint.additive; }
+  };
+
+  void trimHidden();
+  void addToBatch(const Item& item);
   Rect toPixels(const Rect& rect) const;
   void flush(std::optional<float> alphaThreshold = {});
 
   std::unique_ptr<Pipeline> _pipeline;
   std::unique_ptr<BatchList> _batches;
+  std::vector<Item> _items;  // since the last flush, back to front
+  Horizon _horizon;
   Rect _window;
   Rect _clip;
   Rect _viewport;

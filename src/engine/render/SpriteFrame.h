@@ -29,11 +29,15 @@ class SpriteFrame : public Ref {
   Size getSize() const { return _layout.size; }
   /// The middle third, unless the sheet says otherwise.
   Rect getCenterRect() const;
+  /// Whether a part of the picture hides all that is behind it. Too slow to ask in every frame.
+  bool isOpaque(const Rect& part) const;
 
   /// Stretches the `source` part of the picture over `target`, which is in the space that `transform` starts from.
   void draw(Renderer& renderer, const Affine& transform, const Rect& source, const Rect& target, Paint paint) const;
 
  private:
+  Rect toTexels(const Rect& part) const;
+
   RefPtr<Texture> _texture;
   Layout _layout;
 };

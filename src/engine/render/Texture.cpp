@@ -15,7 +15,8 @@ struct FreedNames {
 };
 }  // namespace
 
-Texture::Texture(Image image) : _size(image.getWidth(), image.getHeight()), _patches(findPatches(image)) {
+Texture::Texture(Image image)
+    : _size(image.getWidth(), image.getHeight()), _patches(findPatches(image)), _opacity(image) {
   write(0, 0, std::move(image));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
+#include "engine/render/OpacityMap.h"
 #include "engine/render/Patch.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class Texture : public Ref {
   /// In texels.
   Size getSize() const { return _size; }
   const std::vector<Patch>& getPatches() const { return _patches; }
+  const OpacityMap& getOpacity() const { return _opacity; }
 
   /// Replaces the texels from (x, y), counted from the top left. Main thread only.
   void write(int x, int y, Image image);
@@ -35,6 +37,7 @@ class Texture : public Ref {
 
   Size _size;
   std::vector<Patch> _patches;
+  OpacityMap _opacity;
   std::vector<Upload> _uploads;  // until there is a name, the first is the whole image
   unsigned _name = 0;
 };
