@@ -17,6 +17,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr int kBitsPerPixel = 8 * sizeof(Color);
 constexpr std::size_t kCczHeaderSize = 16;
 constexpr std::size_t kMaxPvrSize = 64 << 20;
+// A palette leaves solid areas a shade short of opaque, which would have them blended.
+constexpr std::uint8_t kAsGoodAsOpaque = 252;
 
 /// The header of version 3, little-endian.
 struct PvrHeader {
@@ -76,7 +78,7 @@ std::optional<Image> decodePngOrJpeg(std::string_view bytes) {
   SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
   if (SDL_BlitSurface(surface.get(), nullptr, surfaceOf(image).get(), nullptr) != 0) return std::nullopt;
   std::for_each_n(image.data(), surface->w * surface->h, [](Color& pixel) {
-    if (pixel.a != kWhite.a) pixel = premultiplied(pixel);
+    pixel = pixel.a >= kAsGoodAsOpaque ? pixel.withAlpha(kWhite.a) : premultiplied(pixel);
   });
   return image;
 }

@@ -1,5 +1,7 @@
 #include "engine/threads/Worker.h"
 
+#include <SDL_thread.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -81,6 +83,7 @@ class ThreadWorker final : public Worker {
       job->run();
       mainThread::post([done = std::move(*job)] { done.complete(); });
     }
+    SDL_TLSCleanup();  // SDL frees what the decoders left only for threads of its own making
   }
 
   std::mutex _mutex;

@@ -85,7 +85,8 @@ void TiledLayer::addTile(Gid gid, Vec2 cell, engine::SpriteFrame* picture, const
   if (!picture) return;
   const Rect whole = source == Rect{} ? Rect::at({}, picture->getSize()) : source;
   const Rect box = Rect::at({}, whole.size());
-  const Tile tile{picture, whole, drawn == Rect{} ? box : drawn.clipped(box), getPositionAt(cell), gid};
+  const Tile tile{
+      picture, whole, drawn == Rect{} ? box : drawn.clipped(box), getPositionAt(cell), gid, picture->isOpaque(whole)};
   _widestTile = std::max({_widestTile, tile.source.width, tile.source.height});
   _strips[stripAt(tile.position.x)].push_back(static_cast<int>(_tiles.size()));
   _tiles.push_back(tile);
@@ -109,7 +110,8 @@ void TiledLayer::draw(engine::Renderer& renderer, const engine::DrawState& state
     const Size size = tile.source.size();
     const Affine place = Affine{.tx = tile.position.x, .ty = tile.position.y} * orientation(tile.gid, size);
     const Rect target = Rect::at({tile.drawn.x, size.height - tile.drawn.maxY()}, tile.drawn.size());
-    tile.picture->draw(renderer, state.transform * place, tile.drawn.moved(tile.source.origin()), target, {state.tint});
+    tile.picture->draw(renderer, state.transform * place, tile.drawn.moved(tile.source.origin()), target,
+                       {.tint = state.tint, .opaque = tile.opaque});
   }
 }
 

@@ -41,6 +41,7 @@ class TiledLayer : public Node {
     Rect drawn;
     Vec2 position;
     Gid gid;
+    bool opaque;
   };
 
   Size measure() const;
