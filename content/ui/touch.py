@@ -38,7 +38,7 @@ def _glass(shape, colour, pressed):
     body = fill(
         shape,
         radial(lighten(colour, 0.45), colour, darken(colour, 0.25), radius=0.7, centre=(0.4, 0.35)),
-        0.95 if pressed else 0.56,
+        0.95 if pressed else 0.64,
     )
     shading = crescent(shape, -3, -6, darken(colour, 0.6), 0.3) + crescent(shape, 3, 6, "#fff", 0.25)
     return (
@@ -91,7 +91,7 @@ def _knob():
 
 def frames():
     result = {
-        "ingame_dpad_bg": Picture.centred(_dish(104, 0.14), 216, 216),
+        "ingame_dpad_bg": Picture.centred(_dish(19, 0.26), 216, 216),
         **with_pressed("ingame_button_move", _pad_key),
         "ingame_analog_bg": _stick_base(),
         "ingame_analog": _knob(),
