@@ -11,9 +11,9 @@
 #include "game/physics/PhysicsCategory.h"
 
 namespace {
-constexpr float kRestingNormalY = 0.99f;  // anything flatter than this counts as standing on us
-constexpr float kRestingSpeed = 1;        // px/s, up or down
-constexpr float kScreenInset = 2;         // px of each end that may show while the ground counts as off screen
+constexpr float kRestingSpeed = 1;  // px/s, up or down
+constexpr float kScreenMargin = 2;  // px by which a picture may overhang each end
+constexpr float kScreenInset = 2;   // px of each end that may show while the ground counts as off screen
 
 const auto kGround = registerObject<PhysicsGround>(ObjectType::Ground);
 }  // namespace
@@ -24,12 +24,25 @@ PhysicsGround::PhysicsGround() {
   setMaskBits(Player | Enemy | Ground | Object | PlayerBullet);
 }
 
-void PhysicsGround::lazyInit() {
+void PhysicsGround::initGround() {
   PhysicsComponent::lazyInit();
   _configComponent = sibling<ConfigComponent>();
   _soundComponent = sibling<SoundComponent>();
-  getOwner()->setPosition(_configComponent->getPositionCenter());
+  placeAt(_configComponent->getPositionCenter());
+}
+
+void PhysicsGround::placeAt(Vec2 position) {
+  getOwner()->setPosition(position);
   updatePhysicsTransform();
+}
+
+void PhysicsGround::setScreenWidth(float width) {
+  _screenLeft = getOwner()->getPosition().x - width / 2 - kScreenMargin;
+  _screenRight = getOwner()->getPosition().x + width / 2 + kScreenMargin;
+}
+
+void PhysicsGround::lazyInit() {
+  initGround();
   _climbable = _configComponent->getBool("canClimb", true);
 
   if (const Size size = _configComponent->getDefaultSize(); size.width > 0 && size.height > 0) {
@@ -65,16 +78,20 @@ void PhysicsGround::setBodyTransform(Vec2 position, float angle) {
   // Found first, and each once: a rider may touch us with several fixtures, and moving can start and end contacts.
   const auto riders = findRiders();
   PhysicsComponent::setBodyTransform(position, angle);
+  carry(riders, delta);
+}
+
+void PhysicsGround::carry(const std::vector<RefPtr<PhysicsComponent>>& riders, Vec2 offset) {
   for (PhysicsComponent* rider : riders) {
-    rider->setBodyTransform(rider->getPosition() + delta, 0);
+    rider->setBodyTransform(rider->getPosition() + offset, 0);
     rider->updateNodeTransform();
   }
 }
 
-std::vector<RefPtr<PhysicsComponent>> PhysicsGround::findRiders() const {
+std::vector<RefPtr<PhysicsComponent>> PhysicsGround::findRiders(float minNormalY) const {
   std::vector<RefPtr<PhysicsComponent>> riders;
   for (b2ContactEdge* edge = getBody() ? getBody()->GetContactList() : nullptr; edge; edge = edge->next) {
-    if (!edge->contact->IsEnabled() || getContactManifoldVector(edge->contact).y < kRestingNormalY) continue;
+    if (!edge->contact->IsEnabled() || getContactManifoldVector(edge->contact).y < minNormalY) continue;
     const RefPtr rider = of(edge->other);
     const bool resting = rider && std::abs(rider->getVelocity().y) < kRestingSpeed;
     if (resting && std::ranges::find(riders, rider) == riders.end()) riders.push_back(rider);

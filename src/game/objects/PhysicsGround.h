@@ -11,6 +11,9 @@ class SoundComponent;
 /// The body of anything that can be stood on. A plain one is an unseen box or polygon: the tile layers draw it.
 class PhysicsGround : public PhysicsComponent, public Terrain {
  public:
+  /// A contact normal at least this upright means that something stands squarely on the ground.
+  static constexpr float kRestingNormalY = 0.99f;
+
   PhysicsGround();
 
   void destroyGround(b2Fixture* /*fixture*/, HitType) override {}
@@ -23,6 +26,15 @@ class PhysicsGround : public PhysicsComponent, public Terrain {
 
  protected:
   void lazyInit() override;
+  /// How every ground starts: a static body without shapes, in the middle of the map object.
+  void initGround();
+  /// Puts node and body there, and carries nothing along.
+  void placeAt(Vec2 position);
+  /// The ground is on screen while any of this width round its node is.
+  void setScreenWidth(float width);
+  /// The bodies that lie still on top, each once.
+  std::vector<RefPtr<PhysicsComponent>> findRiders(float minNormalY = kRestingNormalY) const;
+  static void carry(const std::vector<RefPtr<PhysicsComponent>>& riders, Vec2 offset);
   virtual void initWithSize(Size size);
   virtual void initWithPolygon(const std::vector<Vec2>& vertices);
   /// Disables and hides the ground while that stretch is off screen; its body stays. An empty stretch does nothing.
@@ -33,7 +45,4 @@ class PhysicsGround : public PhysicsComponent, public Terrain {
   bool _climbable = false;
   float _screenLeft = 0;
   float _screenRight = 0;
-
- private:
-  std::vector<RefPtr<PhysicsComponent>> findRiders() const;
 };
