@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "ServicesTest.h"
 #include "engine/threads/Worker.h"
 #include "engine/widgets/Widget.h"
 #include "game/services/Ads.h"
+#include "game/services/Analytics.h"
 #include "game/services/FireUtils.h"
 #include "sdk/device/Device.h"
 #include "sdk/java/AdNatives.h"
@@ -20,13 +23,18 @@ class AdsTest : public ServicesTest {
   static Node* card() { return scene()->getChild("adCard"); }
   static void tapClose() { tap(card()->findDescendant("adClose")->getWorldPosition()); }
 
-  /// Loads slot 0, shows it, and runs until its card is up.
-  void showRewarded() {
-    _rewarded.reset();
+  /// Keeps asking, since loads are dropped until the bridge is ready.
+  static void loadRewarded() {
     ASSERT_TRUE(waitUntil([] {
       admob::loadRewarded(0);
       return admob::hasRewarded(0);
     }));
+  }
+
+  /// Loads slot 0, shows it, and runs until its card is up.
+  void showRewarded() {
+    _rewarded.reset();
+    loadRewarded();
     admob::showRewarded(0, [this](bool rewarded) { _rewarded = rewarded; });
     EXPECT_FALSE(_rewarded.has_value());
     ASSERT_TRUE(waitUntil(card));
@@ -74,14 +82,27 @@ TEST_F(AdsTest, TheGameStandsStillUnderACard) {
   EXPECT_TRUE(frozenBefore->isSuspended());
 }
 
-TEST_F(AdsTest, BannersAndInterstitialsShowOnlyWhenSwitchedOn) {
+TEST_F(AdsTest, BannersAndInterstitialsShowOnlyWhenSwitchedOnAcrossThreads) {
+  engine::Worker::setLockstep(false);
+  sdk::device::setMemorySize(1537);
+  writeDataFile("remote_config_active.json", R"({"load_ad_ev": true})");
   start();
+  Analytics::init();
+  const auto reports = [](Analytics::AdLoad action) {
+    return std::ranges::count(logged("load_ad_ev"), static_cast<int>(action),
+                              [](const Value& report) { return report["load_ad_ev_action"].asInt(); });
+  };
+  loadRewarded();
+
   for (const bool on : {false, true}) {
+    const auto outcome = on ? Analytics::AdLoad::Loaded : Analytics::AdLoad::Failed;
+    const auto before = reports(outcome);
     writeDataFile("remote_config.json",
                   JSONParser::toString(ValueMap{{"show_banner_cards", on}, {"show_interstitial_cards", on}}));
     admob::loadBanner();
     admob::loadInterstitial(1);
-    run(3);
+    ASSERT_TRUE(waitUntil([&] { return reports(outcome) == before + 2; }));
+
     admob::showBanner();
     EXPECT_EQ(scene()->getChild("adBanner") != nullptr, on);
     admob::hideBanner();
@@ -90,8 +111,11 @@ TEST_F(AdsTest, BannersAndInterstitialsShowOnlyWhenSwitchedOn) {
     int closes = 0;
     admob::showInterstitial(1, [&] { ++closes; });
     EXPECT_EQ(closes, on ? 0 : 1);
-    runSeconds(5);
-    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(waitUntil([&] { return closes == 1; }));
+    // The load that a failed show asks for must end before the switches change.
+    if (!on) {
+      ASSERT_TRUE(waitUntil([&] { return reports(outcome) == before + 3; }));
+    }
   }
 }
 
