@@ -9,7 +9,7 @@
 #include "engine/nodes/ProgressBar.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/TouchBlocker.h"
 #include "sdk/FlatJson.h"
 #include "sdk/device/Device.h"
 #include "sdk/java/Overlay.h"
@@ -82,9 +82,7 @@ void AdCard::freezeScene() {
 
 void AdCard::blockInput() {
   createChild<ColorLayer>(kShade);
-  auto* blocker = createChild<Widget>(winSize());
-  blocker->setAnchorPoint({});
-  blocker->setTouchEnabled(true);
+  createChild<TouchBlocker>();
   addKeyListener({.onPressed = [](Key) { return true; },
                   .onReleased =
                       [this](Key key) {
