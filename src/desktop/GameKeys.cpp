@@ -40,6 +40,8 @@ std::optional<GameKey> findGameKey(std::string_view name) {
   return found == kKeyNames.end() ? std::nullopt : std::optional(static_cast<GameKey>(found - kKeyNames.begin()));
 }
 
+const char* nameOf(GameKey key) { return kKeyNames[static_cast<std::size_t>(key)]; }
+
 void GameKeys::setHeld(GameKey key, bool held) {
   if (held == isHeld(key)) return;
   if (held) {

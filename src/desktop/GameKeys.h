@@ -11,6 +11,7 @@ enum class GameKey { Left, Right, Down, Up, Jump, Run, Spin, Action, Back };
 
 /// The key of a name such as "jump".
 std::optional<GameKey> findGameKey(std::string_view name);
+const char* nameOf(GameKey key);
 
 /// The keys that play the game, whether a player or a script presses them. Each but Back is a finger on the matching
 /// on-screen control, so popups and lessons treat keys as they treat touches.

@@ -23,6 +23,8 @@ class EnemyAI : public EnemyPhysics, public Hittable {
   /// Posts "enemy_die" if `notifyDeath` is set, and clears it.
   virtual void sendDeadEvent();
 
+  /// Only the boss has more than one.
+  virtual int getHitPoints() const { return 1; }
   EnemyType getType() const { return _type; }
   /// The hero, or null.
   static Node* getTarget();
