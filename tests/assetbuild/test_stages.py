@@ -32,7 +32,7 @@ def sample_stages():
 
 class PlacingTest(unittest.TestCase):
     def test_rectangles_and_properties(self):
-        vine = {"width": 52, "height": 312, "maxHeight": 312}
+        vine = {"width": 52, "height": 312}
         path = [{"x": 104, "y": 0}, {"x": 0, "y": -78}]
         cases = [
             # grid, legend, (x, y up from the map's bottom, width, height), some of its properties

@@ -46,6 +46,8 @@ class ConfigComponent : public BaseComponent {
   /// The vertices of "points" relative to the position, with y up. Throws when one lacks a coordinate.
   std::vector<Vec2> getPolygon() const;
 
+  /// "tileWidth" by "tileHeight", each 0 when it is missing.
+  Size getTileSize() const { return {getFloat("tileWidth", 0), getFloat("tileHeight", 0)}; }
   /// The width rounded to whole tiles of "tileWidth", at least "minTile" of them; unchanged without a tile width.
   float getWidthTileMap(float width) const;
   /// The size as one row of whole tiles.
@@ -65,7 +67,6 @@ class ConfigComponent : public BaseComponent {
 
  private:
   const Value& find(std::string_view key, const Value& fallback) const;
-  Size getTileSize() const { return {getFloat("tileWidth", -1), getFloat("tileHeight", -1)}; }
 
   int _type = -1;
   Value _mapData;

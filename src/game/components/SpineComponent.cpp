@@ -14,6 +14,16 @@ SpineNode* SpineComponent::newAnim(const std::string& name) {
   return SpineManager::_singleton->newAnim(name, kInLevelAtlas, 1);
 }
 
+SpineNode* SpineComponent::playEffectAt(const Node& place, const std::string& skeleton, std::string_view animation,
+                                        int zOrder) {
+  SpineNode* effect = place.getParent() ? newAnim(skeleton) : nullptr;
+  if (!effect) return nullptr;
+  effect->setPosition(place.getPosition());
+  place.getParent()->addChild(effect, zOrder);
+  effect->playOnceAndRemove(animation);
+  return effect;
+}
+
 SpineNode* SpineComponent::addSpine(const std::string& name, int index) {
   SpineNode* spine = newAnim(name);
   if (!spine) return nullptr;

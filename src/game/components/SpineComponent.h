@@ -21,6 +21,9 @@ class SpineComponent : public BaseComponent {
 
   /// A new node for an in-level skeleton; null if it cannot be read.
   static SpineNode* newAnim(const std::string& name);
+  /// Plays an effect once where `place` is now, as its sibling. Null without the skeleton or a parent to put it in.
+  static SpineNode* playEffectAt(const Node& place, const std::string& skeleton, std::string_view animation,
+                                 int zOrder);
 
   /// Adds a hidden skeleton to the node and to the list. Null, and nothing added, if it cannot be read.
   virtual SpineNode* addSpine(const std::string& name, int index = kAppend);

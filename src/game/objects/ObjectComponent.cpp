@@ -2,6 +2,7 @@
 
 #include "game/components/ConfigComponent.h"
 #include "game/components/SoundComponent.h"
+#include "game/core/BroadcastEvent.h"
 #include "game/objects/ScreenSpan.h"
 #include "game/physics/PhysicsCategory.h"
 
@@ -29,4 +30,16 @@ void ObjectComponent::updateInScreen(float left, float right) {
   setEnabled(isSpanOnScreen(*getOwner(), left, right));
   setActive(isEnabled());
   getOwner()->setVisible(isEnabled());
+}
+
+void ObjectComponent::placeFromMap(Vec2 offset) {
+  if (_configComponent->keyExist("x") && _configComponent->keyExist("y")) {
+    getOwner()->setPosition(_configComponent->getPosition() + offset);
+  }
+  updatePhysicsTransform();
+}
+
+void ObjectComponent::awardScore() const {
+  const float score = _configComponent->getFloat("score", 0);
+  if (score > 0) broadcast(events::kUpdateScore, ValueMap{{"score", score}, {"effect", ValueMap{}}});
 }

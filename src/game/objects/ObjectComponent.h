@@ -16,6 +16,11 @@ class ObjectComponent : public PhysicsComponent {
   void lazyInit() override;
   /// Hides the object and takes its body out of the world while that stretch is off screen. An empty one does nothing.
   virtual void updateInScreen(float left, float right);
+  /// Puts the node `offset` from the bottom left of its map rectangle, and the body with it. An object that was made in
+  /// code stays where its maker put it.
+  void placeFromMap(Vec2 offset);
+  /// Posts the configured "score", if there is one, to be shown floating above the hero.
+  void awardScore() const;
 
   float _screenLeft = 0;
   float _screenRight = 0;

@@ -138,11 +138,5 @@ float PlayerAnimation::showDust(std::string_view animation) {
 void PlayerAnimation::showHitEffect() { leaveEffect("effect_hit", "effect_hit"); }
 
 SpineNode* PlayerAnimation::leaveEffect(const std::string& skeleton, std::string_view animation) {
-  const Node* hero = getOwner();
-  SpineNode* effect = hero->getParent() ? newAnim(skeleton) : nullptr;
-  if (!effect) return nullptr;
-  effect->setPosition(hero->getPosition());
-  hero->getParent()->addChild(effect, hero->getZOrder());
-  effect->playOnceAndRemove(animation);
-  return effect;
+  return playEffectAt(*getOwner(), skeleton, animation, getOwner()->getZOrder());
 }

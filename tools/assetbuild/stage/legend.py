@@ -103,7 +103,7 @@ def _items(text):
 
 def _vine(text):
     (height,) = _pixels(text, 1)
-    return {"items": [KIND_NAMED["vine"].type], "vine": {"width": TILE, "height": height, "maxHeight": height}}
+    return {"items": [KIND_NAMED["vine"].type], "vine": {"width": TILE, "height": height}}
 
 
 def _terrain(text):

@@ -62,7 +62,7 @@ KINDS = (
     Kind("conveyor",          13, ">", Fit.ROW, "MoveSpeed", "MoveSpeed=110"),
     Kind("checkpoint",        14, "C", Fit.STAND),
     Kind("goal",            GOAL, "G", Fit.SHAFT, "castleDistance castleOpenDistance"),
-    Kind("vine",              16, "|", Fit.COLUMN, "maxHeight"),
+    Kind("vine",              16, "|", Fit.COLUMN),
     Kind("stone",             17, "S", Fit.AREA, "canClimb"),
     Kind("bridge",            18, "_", Fit.ROW, "liveTime"),
     Kind("mushroom",          19, "",  Fit.BOXED),

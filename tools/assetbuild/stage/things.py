@@ -56,8 +56,6 @@ def _place(stage, entry, column, row, columns, rows):
     right, up = entry.placing.get("shift", (0, 0))
     x, y = round(centre - width / 2 + right), round(bottom - height - up)
     properties = dict(entry.properties)
-    if kind.name == "vine":
-        properties.setdefault("maxHeight", height)
     if kind.type == BOSS:
         properties.setdefault("weapon", stage.zone)
     return Thing(entry, (column, row + rows - 1), MapObject(kind.name, kind.type, x, y, width, height, properties))

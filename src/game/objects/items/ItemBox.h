@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+
+#include "game/objects/ObjectType.h"
+#include "game/objects/PhysicsGround.h"
+
+class ItemBoxAnimation;
+
+/// A block that gives one thing for each bump from below or blow from a shell: first its "items", then its "gold".
+/// Emptied, it is plain ground.
+class ItemBox : public PhysicsGround {
+ public:
+  void destroyGround(b2Fixture* fixture, HitType hit) override;
+
+ protected:
+  void lazyInit() override;
+  void onBeginContact(b2Fixture* other, b2Contact* contact) override;
+  virtual void playerHitItem();
+
+  bool _active = true;  // not yet emptied
+
+ private:
+  void readContents();
+  void releaseItem();
+  void releaseCoin();
+
+  ItemBoxAnimation* _itemBoxAnimation = nullptr;
+  std::deque<ObjectType> _items;
+  int _gold = 0;
+};
