@@ -120,7 +120,10 @@ void EnemyPhysics::meetHero(b2Fixture* hero, b2Contact* contact) {
   }
 }
 
-void EnemyPhysics::onEndContact(b2Fixture*, b2Contact*) { _ground = nullptr; }
+// Leaving anything else, such as the last ground at a seam, must not lift it off its feet for a tick.
+void EnemyPhysics::onEndContact(b2Fixture* other, b2Contact*) {
+  if (other->GetBody() == _groundBody) _ground = nullptr;
+}
 
 void EnemyPhysics::onPreSolve(b2Fixture* other, b2Contact* contact, const b2Manifold*) {
   if (!isGround(other)) return contact->SetEnabled(false);
@@ -136,6 +139,7 @@ void EnemyPhysics::handleContactGround(b2Fixture* ground, b2Contact* contact) {
     const bool beneath = ground->GetFriction() != 0 ? normal.y < kSlopeNormalY : normal.y <= kLevelNormalY;
     if (beneath) {
       _ground = ground;
+      _groundBody = ground->GetBody();
     } else if (_ground == ground) {
       _ground = nullptr;
     }

@@ -44,9 +44,9 @@ class EnemyPhysics : public PhysicsComponent {
   b2Fixture* _ground = nullptr;
   Shape _shape = Shape::Capsule;
   Size _bodySize;
-  Vec2 _bodyAnchor{0,
-                   0.5f};  ///< where the body's middle lies from the node, in body sizes; a constructor may change it
-  Vec2 _bodyOffset;        ///< the same in pixels
+  /// Where the body's middle lies from the node, in body sizes. A constructor may change it.
+  Vec2 _bodyAnchor{0, 0.5f};
+  Vec2 _bodyOffset;  ///< the same in pixels
   ConfigComponent* _config = nullptr;
   float _gravityScale = 1;
 
@@ -55,5 +55,6 @@ class EnemyPhysics : public PhysicsComponent {
   void meetHero(b2Fixture* hero, b2Contact* contact);
   void recheckHero();
 
-  bool _recheckHero = false;  // the hero touched us while it could not be hurt
+  const b2Body* _groundBody = nullptr;  // only compared
+  bool _recheckHero = false;            // the hero touched us while it could not be hurt
 };
