@@ -55,22 +55,31 @@ TiledLayer::TiledLayer(const TiledLayerInfo& layer, const TiledMapInfo& map)
 }
 
 void TiledLayer::setupTiles(const TiledLayerInfo& layer, const TiledMapInfo& map, bool useSpriteFrames) {
-  std::map<const std::string*, engine::SpriteFrame*> pictures;
+  std::map<Gid, Look> looks;
   const auto width = static_cast<int>(_layerSize.width);
   for (int i = 0; i < std::ssize(layer.tiles); ++i) {
     const int row = i / width;
     const int column = columnAt(i % width);
     const Gid gid = layer.tiles[row * width + column];
-    const TilesetInfo* tileset = gid ? map.findTileset(gid) : nullptr;
-    if (!tileset) continue;
-    const auto index = tileset->imageSources.size() == 1 ? 0 : tileset->getTileId(gid);
-    if (index >= std::ssize(tileset->imageSources)) continue;
-
-    const auto [picture, isNew] = pictures.try_emplace(&tileset->imageSources[index]);
-    if (isNew) picture->second = findPicture(*picture->first, useSpriteFrames);
-    addTile(gid, {static_cast<float>(column), static_cast<float>(row)}, picture->second, tileset->getRectForGid(gid),
-            drawnPart(map, gid));
+    if (gid == 0) continue;
+    const auto [look, isNew] = looks.try_emplace(gid & kGidNumber);
+    if (isNew) look->second = findLook(gid, map, useSpriteFrames);
+    addTile(gid, {static_cast<float>(column), static_cast<float>(row)}, look->second);
   }
+}
+
+TiledLayer::Look TiledLayer::findLook(Gid gid, const TiledMapInfo& map, bool useSpriteFrames) {
+  const TilesetInfo* tileset = map.findTileset(gid);
+  if (!tileset) return {};
+  const auto index = tileset->imageSources.size() == 1 ? 0 : tileset->getTileId(gid);
+  engine::SpriteFrame* picture =
+      index < std::ssize(tileset->imageSources) ? findPicture(tileset->imageSources[index], useSpriteFrames) : nullptr;
+  if (!picture) return {};
+
+  const auto orWhole = [](const Rect& part, Size size) { return part == Rect{} ? Rect::at({}, size) : part; };
+  const Rect source = orWhole(tileset->getRectForGid(gid), picture->getSize());
+  const Rect drawn = orWhole(drawnPart(map, gid), source.size()).clipped(Rect::at({}, source.size()));
+  return {picture, source, drawn, picture->isOpaque(source)};
 }
 
 /// Staggered columns overlap, so the higher ones of a row are drawn first.
@@ -81,12 +90,9 @@ int TiledLayer::columnAt(int place) const {
   return place < highCount ? 2 * place + firstHigh : 2 * (place - highCount) + 1 - firstHigh;
 }
 
-void TiledLayer::addTile(Gid gid, Vec2 cell, engine::SpriteFrame* picture, const Rect& source, const Rect& drawn) {
-  if (!picture) return;
-  const Rect whole = source == Rect{} ? Rect::at({}, picture->getSize()) : source;
-  const Rect box = Rect::at({}, whole.size());
-  const Tile tile{
-      picture, whole, drawn == Rect{} ? box : drawn.clipped(box), getPositionAt(cell), gid, picture->isOpaque(whole)};
+void TiledLayer::addTile(Gid gid, Vec2 cell, const Look& look) {
+  if (!look.picture) return;
+  const Tile tile{look, getPositionAt(cell), gid};
   _widestTile = std::max({_widestTile, tile.source.width, tile.source.height});
   _strips[stripAt(tile.position.x)].push_back(static_cast<int>(_tiles.size()));
   _tiles.push_back(tile);

@@ -15,9 +15,6 @@ class TiledLayer : public Node {
 
   /// With `useSpriteFrames`, an image is first looked for as the frame of its name without the extension.
   void setupTiles(const TiledLayerInfo& layer, const TiledMapInfo& map, bool useSpriteFrames);
-  /// `source` is the tile's part of the picture, or zero for all of it. `drawn` is the part of the tile, from its top
-  /// left, that is not clear, or zero for all of it.
-  void addTile(Gid gid, Vec2 cell, engine::SpriteFrame* picture, const Rect& source, const Rect& drawn = {});
 
   /// The bottom left of a cell, given as column and row from the top.
   Vec2 getPositionAt(Vec2 cell) const;
@@ -35,15 +32,20 @@ class TiledLayer : public Node {
   void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
 
  private:
-  struct Tile {
-    RefPtr<engine::SpriteFrame> picture;
-    Rect source;
-    Rect drawn;
-    Vec2 position;
-    Gid gid;
-    bool opaque;
+  struct Look {
+    RefPtr<engine::SpriteFrame> picture;  // null for a gid that shows nothing
+    Rect source;                          // the tile's part of the picture
+    Rect drawn;                           // the part of the tile, from its top left, that is not clear
+    bool opaque = false;
   };
 
+  struct Tile : Look {
+    Vec2 position;
+    Gid gid;
+  };
+
+  static Look findLook(Gid gid, const TiledMapInfo& map, bool useSpriteFrames);
+  void addTile(Gid gid, Vec2 cell, const Look& look);
   Size measure() const;
   int columnAt(int place) const;
   void selectStrips(int first, int last);

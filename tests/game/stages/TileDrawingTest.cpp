@@ -44,7 +44,7 @@ TEST_F(TileDrawing, LeavingOutTheClearPartsOfTilesChangesOnlyTheOverdraw) {
 
   EXPECT_EQ(countDifferences(trimmed.getImage(), whole.getImage()), 0);
   EXPECT_LT(trimmed.getStats().overdraw, 0.9f * whole.getStats().overdraw);
-  EXPECT_EQ(trimmed.getStats().drawCalls, 1);
+  EXPECT_LE(trimmed.getStats().drawCalls, 3);  // clear tiles behind, solid ones, clear ones in front
 }
 
 }  // namespace

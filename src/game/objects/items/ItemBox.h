@@ -12,6 +12,8 @@ class ItemBoxAnimation;
 class ItemBox : public PhysicsGround {
  public:
   void destroyGround(b2Fixture* fixture, HitType hit) override;
+  /// Those still to come.
+  const std::deque<ObjectType>& getItems() const { return _items; }
 
  protected:
   void lazyInit() override;
