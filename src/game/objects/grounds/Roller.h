@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/objects/grounds/IRope.h"
+
+/// A wheel that a rope turns.
+class Roller : public IRope {
+ public:
+  explicit Roller(std::string_view frameName);
+
+  /// Rope that runs forwards turns it clockwise for a positive direction, else the other way.
+  void setDirection(int direction) { _direction = direction > 0 ? 1 : -1; }
+  void scroll(float distance) override;
+
+ private:
+  Node* _sprite;
+  float _direction = 1;
+};
