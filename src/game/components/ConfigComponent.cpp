@@ -35,6 +35,11 @@ void ConfigComponent::initWithTileMapData(const Value& mapData) {
   if (keyExist("type")) _type = mapData["type"].asInt();
 }
 
+void ConfigComponent::copyFrom(const ConfigComponent& other) {
+  setDefault(other._defaults);
+  initWithTileMapData(other._mapData);
+}
+
 const Value& ConfigComponent::find(std::string_view key, const Value& fallback) const {
   for (const Value* source : {&_mapData, &_defaults}) {
     const ValueMap& map = source->asMap();

@@ -21,6 +21,8 @@ class ConfigComponent : public BaseComponent {
 
   virtual void setDefault(const Value& defaults);
   virtual void initWithTileMapData(const Value& mapData);
+  /// Takes over the defaults and the map data of another object.
+  void copyFrom(const ConfigComponent& other);
 
   /// The kind of object; -1 when neither the map data nor the defaults name one.
   int getType() const { return _type; }

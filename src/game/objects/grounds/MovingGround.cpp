@@ -29,9 +29,7 @@ void MovingGround::lazyInit() {
   if (_speed > 0 && _path.getCycleLength() > 0) addCopies(initTime);
 }
 
-void MovingGround::initView() {
-  addPlatformPieces(*getOwner(), *_configComponent, _configComponent->getSizeTileMap());
-}
+void MovingGround::initView() { addPlatformPieces(*getOwner(), *_configComponent, _configComponent->getSizeTileMap()); }
 
 void MovingGround::initScreenSpan() {
   const engine::SpriteFrame* roller = engine::SpriteFrameCache::get().findFrame(_configComponent->getString("roller"));
@@ -53,7 +51,7 @@ void MovingGround::addCopies(float initTime) {
     const float lead = _path.getClosedLength() * static_cast<float>(i) / static_cast<float>(count);
     Node* copy = ObjectManager::getInstance()->newObject(ObjectType::MovingGround);
     auto* config = copy->getComponent<ConfigComponent>();
-    config->initWithTileMapData(_configComponent->getMapData());
+    config->copyFrom(*_configComponent);
     config->setInt("count", 1);
     config->setBool("showRope", false);
     config->setFloat("initTime", initTime + lead / _speed);

@@ -34,9 +34,7 @@ void PulleyGround::lazyInit() {
 void PulleyGround::addPartner() {
   auto* node = create<Node>();
   getOwner()->getParent()->addChild(node, getOwner()->getZOrder());
-  auto* config = node->addComponent<ConfigComponent>();
-  config->setDefault(_configComponent->getDefaults());
-  config->initWithTileMapData(_configComponent->getMapData());
+  node->addComponent<ConfigComponent>()->copyFrom(*_configComponent);
   _partner = node->addComponent<PulleyGround>();
   _partner->_isPartner = true;
   _partner->_partner = this;

@@ -4,8 +4,8 @@
 
 class BrickGround;
 
-/// A switch that works once: when the hero lands on it, every brick is a coin for "transformTime". A brick whose coin is
-/// collected does not come back.
+/// A switch that works once: when the hero lands on it, every brick is a coin for "transformTime". A brick whose coin
+/// is collected does not come back.
 class TransformButton : public ObjectComponent {
  protected:
   void lazyInit() override;
