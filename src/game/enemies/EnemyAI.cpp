@@ -129,6 +129,11 @@ void EnemyAI::onHitPlayer(Node* hero) { hero->getComponent<PlayerState>()->hit({
 
 void EnemyAI::playerJump(Node* hero) { hero->getComponent<PlayerPhysics>()->jumpOnEnemy(); }
 
+void EnemyAI::bounceOnlySpin(Node* hero) {
+  if (hero->getComponent<PlayerState>()->getState() == State::Rotate) return playerJump(hero);
+  onHitPlayer(hero);
+}
+
 Node* EnemyAI::spawn(EnemyType type, Vec2 position) const {
   Node* map = getOwner()->getParent();
   Node* node = map ? EnemyManager::getInstance()->newEnemy(type) : nullptr;

@@ -46,6 +46,8 @@ class EnemyAI : public EnemyPhysics, public Hittable {
   virtual void enemyDieQuestEvent();
   /// Bounces the hero off its head.
   virtual void playerJump(Node* hero);
+  /// For a kind that cannot be stomped: a spinning hero bounces off, and any other is hurt.
+  void bounceOnlySpin(Node* hero);
 
   virtual void updateFaceToFace();
   /// The ground that is just beside it, or null.

@@ -131,13 +131,16 @@ void EnemyPhysics::onPreSolve(b2Fixture* other, b2Contact* contact, const b2Mani
   handleContactGround(other, contact);
 }
 
+bool EnemyPhysics::canStandOn(const b2Fixture* ground, Vec2 normal) {
+  return ground->GetFriction() != 0 ? normal.y < kSlopeNormalY : normal.y <= kLevelNormalY;
+}
+
 void EnemyPhysics::handleContactGround(b2Fixture* ground, b2Contact* contact) {
   const Vec2 normal = getContactManifoldVector(contact);
   const float speed = getVelocity().x;
   const bool squarelyBehind = normal.x * (speed >= kStillSpeed ? 1.0f : -1.0f) <= -1;
   if (!squarelyBehind) {
-    const bool beneath = ground->GetFriction() != 0 ? normal.y < kSlopeNormalY : normal.y <= kLevelNormalY;
-    if (beneath) {
+    if (canStandOn(ground, normal)) {
       _ground = ground;
       _groundBody = ground->GetBody();
     } else if (_ground == ground) {

@@ -28,6 +28,8 @@ class EnemyPhysics : public PhysicsComponent {
 
   /// On every step of a touch with a ground.
   virtual void handleContactGround(b2Fixture* ground, b2Contact* contact);
+  /// Whether a ground that lies in that direction from the body is flat enough to stand on.
+  static bool canStandOn(const b2Fixture* ground, Vec2 normal);
   /// The hero touches a side and can be hurt.
   virtual void onHitPlayer(Node* /*hero*/) {}
   /// The hero has come down on top.

@@ -1,7 +1,6 @@
 #include "game/enemies/walkers/EnemyAISpiny.h"
 
 #include "game/enemies/EnemyManager.h"
-#include "game/player/PlayerState.h"
 
 namespace {
 const auto kSpiny = registerEnemy<EnemyAISpiny>(EnemyType::Spiny);
@@ -12,10 +11,4 @@ void EnemyAISpiny::lazyInit() {
   for (const char* key : {"die_1", "die_2"}) _sound->setSoundEffect(key, "enemy/Spiny_die_fly.mp3");
 }
 
-void EnemyAISpiny::onPlayerJumpOnHeader(Node* hero) {
-  if (hero->getComponent<PlayerState>()->getState() == State::Rotate) {
-    playerJump(hero);
-  } else {
-    onHitPlayer(hero);
-  }
-}
+void EnemyAISpiny::onPlayerJumpOnHeader(Node* hero) { bounceOnlySpin(hero); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/enemies/stalkers/LeapingEnemy.h"
+
+/// The sailfin: it leaps once, and is gone when it has fallen back out of the world.
+class EnemyAIFlyingFish : public LeapingEnemy {
+ public:
+  EnemyAIFlyingFish() { setMaskBits(PhysicsCategory::Player | PhysicsCategory::PlayerBullet); }
+
+ protected:
+  void lazyInit() override;
+  void updateEnemy(float dt) override;
+  bool removeOutScreen() override;
+
+ private:
+  bool _launched = false;
+};
