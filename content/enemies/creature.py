@@ -34,14 +34,14 @@ def dust(colour, outline, radius=15):
     return solid(puff(ring(seeded("dust"), 0, 0, radius, radius * 0.8, 7)), colour, 5, width=1.2, outline=outline)
 
 
-def knock_away(rig, *motions):
-    """Adds "die2": the figure is tossed up in a spray of stars, turns over and drops out of sight.
+def knock_away(rig, *motions, name="die2"):
+    """Adds a death: the figure is tossed up in a spray of stars, turns over and drops out of sight.
 
     Call it after the last part, so that the stars are in front; `motions` add the kind's own face and flailing.
     """
     stars = pieces(rig, "star", 4, star(0, 0, 15), (0, -50))
     rig.animation(
-        "die2",
+        name,
         KNOCK_SECONDS,
         m.move_y("figure", {0: 0, 0.3: -130, 1: 520}, [m.EASE_OUT, m.EASE_IN]),
         m.move_x("figure", [0, -130], m.LINEAR),
