@@ -3,6 +3,7 @@
 #include "game/core/SoundUtils.h"
 #include "game/level/GameLayer.h"
 #include "game/level/StageLauncher.h"
+#include "game/menus/map/SelectStageLayer.h"
 #include "game/services/Analytics.h"
 #include "game/ui/CommonLayer.h"
 #include "game/ui/LayerManager.h"
@@ -41,11 +42,14 @@ void openShop() {
 }
 
 BaseLayer* openStageMap() {
-  openHome();
-  return CommonLayer::_instance;
+  auto* map = create<SelectStageLayer>(false);
+  openShell([map](CommonLayer& shell) { shell.goScene(map); });
+  return map;
 }
 
-void openStageMapAt(int /*zone*/, int /*stage*/) { openStageMap(); }
+void openStageMapAt(int zone, int stage) {
+  static_cast<SelectStageLayer*>(openStageMap())->gotoStage(zone, stage, false);
+}
 
 void startStage() { loadStage(create<GameLayer>); }
 

@@ -33,13 +33,12 @@ void openNextStage() {
     const auto congratulate = [] { layers().pushLayer(create<DialogLayer>(localized(kFarewell)), false); };
     return navigation::openStageMap()->runAction(act::after(kFarewellDelay, congratulate));
   }
-  // The map opens where the hero last stood, and only then sends him on.
-  const bool entersZone = next->zone != stages.currentZone;
-  navigation::openStageMapAt(next->zone, next->stage);
-  if (entersZone) {
+  // Within a zone the hero walks on from where he stood; a new zone has him start on its first stage.
+  if (next->zone != stages.currentZone) {
     stages.currentZone = next->zone;
     stages.currentStage = next->stage;
   }
+  navigation::openStageMapAt(next->zone, next->stage);
 }
 }  // namespace
 

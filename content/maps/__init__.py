@@ -1,0 +1,1 @@
+"""The stage map: a diorama of each zone, and the buttons that stand on it."""
