@@ -187,33 +187,44 @@ def glowcap():
     )
 
 
-def firefly_star():
-    """The star that makes Fendrel invincible."""
+def firefly_wing():
+    """The left one; its root is at (-8, -8)."""
     wing = "M-8,-8C-24,-52 -56,-44 -46,-22Q-36,-6 -8,-8Z"
-    wings = mirrored(solid(wing, "#d8f6ff", 3, line("M-10,-9L-40,-31", "#84bcdc", 2), 2.2, "#3c78a8"))
+    return solid(wing, "#d8f6ff", 3, line("M-10,-9L-40,-31", "#84bcdc", 2), 2.2, "#3c78a8")
+
+
+def firefly_body():
     feelers = mirrored(
         line("M-2,-26Q-4,-40 -12,-43", GOLD_OUTLINE, 2.6)
         + fill(ellipse(-13, -43, 4), "#fff6a0", outline=GOLD_OUTLINE, width=1.6)
     )
     light = spot(0, 9, 19, 19, radial("#fff", ("#fffcc0", 0.9), ("#fff6a0", 0)))
-    return glow(0, 4, 50, "#fff2a0") + wings + feelers + star(0, 9, 43, "#ffdc38") + light + spark(0, 9, 15)
+    return feelers + star(0, 9, 43, "#ffdc38") + light + spark(0, 9, 15)
+
+
+def firefly_star():
+    """The star that makes Fendrel invincible."""
+    return glow(0, 4, 50, "#fff2a0") + mirrored(firefly_wing()) + firefly_body()
+
+
+def lantern_case(pane, inside):
+    """A lantern with glass of the colour `pane`. It hangs from (0, -46)."""
+    teal = "#2c9a94"
+    glass = "M-20,-18H20Q34,8 19,33H-19Q-34,8 -20,-18Z"
+    bars = mirrored(line("M-12,-18Q-21,8 -12,33", darken(pane, 0.5), 2.4))
+    drawing = line(ellipse(0, -40, 6.5), darken(teal, 0.7), 4.5) + solid(glass, pane, 4, inside + bars, 3)
+    drawing += solid(box(-24, 32, 48, 12, 5), teal, 3, width=3)
+    return drawing + solid("M0,-38Q14,-24 32,-19Q33,-13 26,-13H-26Q-33,-13 -32,-19Q-14,-24 0,-38Z", teal, 4, width=3)
+
+
+def lit_lantern():
+    flame = fill("M0,-8C12,6 13,22 0,23C-13,22 -12,6 0,-8Z", "#ff9a28") + spot(0, 15, 4, 6, "#fff6c0")
+    return lantern_case("#ffd858", glow(0, 10, 26, "#fff", 1) + flame)
 
 
 def lantern():
     """The checkpoint."""
-    teal = "#2c9a94"
-    glass = "M-20,-18H20Q34,8 19,33H-19Q-34,8 -20,-18Z"
-    flame = (
-        glow(0, 10, 26, "#fff", 1)
-        + fill("M0,-8C12,6 13,22 0,23C-13,22 -12,6 0,-8Z", "#ff9a28")
-        + spot(0, 15, 4, 6, "#fff6c0")
-    )
-    bars = mirrored(line("M-12,-18Q-21,8 -12,33", "#a86418", 2.4))
-    drawing = glow(0, 6, 50, "#ffe890") + line(ellipse(0, -40, 6.5), darken(teal, 0.7), 4.5)
-    drawing += solid(glass, "#ffd858", 4, flame + bars, 3, GOLD_OUTLINE) + solid(
-        box(-24, 32, 48, 12, 5), teal, 3, width=3
-    )
-    return drawing + solid("M0,-38Q14,-24 32,-19Q33,-13 26,-13H-26Q-33,-13 -32,-19Q-14,-24 0,-38Z", teal, 4, width=3)
+    return glow(0, 6, 50, "#ffe890") + lit_lantern()
 
 
 def hero_face():

@@ -9,21 +9,15 @@
 #include "game/objects/items/VinePhysics.h"
 
 namespace {
-constexpr float kBelowNormalY = -0.99f;  // a touch on a corner or a side is no bump
-
 const auto kBox = registerObject<ItemBox, ItemBoxAnimation>(ObjectType::ItemBox);
 const auto kBrickBox = registerObject<ItemBox, ItemBoxAnimationBrick>(ObjectType::ItemBoxBrick);
 }  // namespace
 
 void ItemBox::lazyInit() {
-  PhysicsComponent::lazyInit();  // NOLINT(bugprone-parent-virtual-call): a box is one tile, whatever its rectangle
-  _soundComponent = sibling<SoundComponent>();
-  _configComponent = sibling<ConfigComponent>();
+  initGround();
   _itemBoxAnimation = sibling<ItemBoxAnimation>();
   readContents();
-  getOwner()->setPosition(_configComponent->getPositionCenter());
   initWithSize(_configComponent->getTileSize());
-  updatePhysicsTransform();
 }
 
 void ItemBox::readContents() {
@@ -35,7 +29,7 @@ void ItemBox::readContents() {
 }
 
 void ItemBox::onBeginContact(b2Fixture* other, b2Contact* contact) {
-  if (_active && isHero(other) && getContactManifoldVector(contact).y <= kBelowNormalY) playerHitItem();
+  if (_active && isHero(other) && getContactManifoldVector(contact).y <= -kRestingNormalY) playerHitItem();
 }
 
 void ItemBox::destroyGround(b2Fixture*, HitType hit) {
