@@ -87,11 +87,12 @@ bool Pilot::step(const Move& move, int direction, Keys more) {
 
 Report::Outcome Pilot::judge() const {
   using enum Report::Outcome;
-  if (_atGoal || _stage.getResult() == GameLayer::Result::Won)
-    return _hunts && _stage.getEnemiesLeft() > 0 ? Failed : Won;
+  // The end of a stage writes to the save, from which there is no return: so failures are called before it comes.
+  if (_stage.getResult() == GameLayer::Result::Won) return Won;
+  if (_atGoal) return _hunts && _stage.getEnemiesLeft() > 0 ? Failed : Won;
   const PlayerState& state = *_stage.getPlayerState();
   const bool isHurt = state.isDead() || state.isInvulnerable() || _hero->getPosition().y < kLostDepth;
-  return isHurt || _stage.getResult() == GameLayer::Result::Lost ? Failed : Playing;
+  return isHurt || _stage.getTimeLeft() < 1 ? Failed : Playing;
 }
 
 void Pilot::describe() {

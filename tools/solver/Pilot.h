@@ -13,7 +13,7 @@ class PlayerPhysics;
 
 namespace solver {
 
-/// What came of a move. It crosses from one process to another, so it is plain data.
+/// What came of a move. It outlasts the return to a snapshot, so it is plain data.
 struct Report {
   enum class Outcome { Failed, Playing, Won };
   static constexpr int kMaxSteps = 128;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "solver/GameHeap.h"
+
 namespace solver {
 namespace {
 
@@ -11,14 +13,20 @@ constexpr float kCostPerEnemy = 6;
 constexpr float kCostPerTryFromPlace = 0.3f;
 constexpr float kCostPerTryFromMoment = 0.4f;
 
+constexpr std::size_t kMaxMoments = 200;
 constexpr int kMomentsPerPlace = 3;
 constexpr int kTriesBeforeDoubt = 400;  // without progress, before earlier errands are tried again
 
 }  // namespace
 
-Search::Search(Pilot& pilot, std::uint32_t seed) : _snapshots(pilot), _generator(seed) {
-  const Report start = pilot.play({});
-  keep({Snapshots::kFirst, start, placeOf(start)});
+Search::Search(Pilot& pilot, std::uint32_t seed) : _pilot(pilot), _generator(seed) {
+  const Report start = play({});
+  keep({_snapshots.take(), start, placeOf(start), {start.steps.begin(), start.steps.begin() + start.stepCount}});
+}
+
+Report Search::play(const Move& move) {
+  const gameHeap::Use forTheGame(true);
+  return _pilot.play(move);
 }
 
 Search::Place Search::placeOf(const Report& report) {
@@ -49,7 +57,8 @@ Search::Result Search::run(int patience) {
     ++result.tries;
     Moment& from = choose(triesSinceProgress);
     const Move move = chooseMove(from.report.outlook, from.tries++ == 0, _triesByPlace[from.place]++, _generator);
-    const auto [report, snapshot] = _snapshots.branch(from.snapshot, move);
+    _snapshots.restore(from.snapshot);
+    const Report report = play(move);
     if (report.outcome == Report::Outcome::Failed) continue;
 
     std::vector<Keys> steps = from.steps;
@@ -62,7 +71,7 @@ Search::Result Search::run(int patience) {
       result.obstacle = format("%s; the hero came as near as %.1f,%.1f", report.errand.data(),
                                report.position.x / kTile, report.position.y / kTile);
     }
-    keep({snapshot, report, placeOf(report), std::move(steps)});
+    keep({_snapshots.take(), report, placeOf(report), std::move(steps)});
   }
   return result;
 }
@@ -83,7 +92,7 @@ void Search::dropWorst(std::vector<Moment>& moments, const Place* only) {
 
 /// The further back a stretch of progress lies, the fewer moments it keeps.
 void Search::makeRoom() {
-  if (!_snapshots.isFull()) return;
+  if (_snapshots.getCount() < kMaxMoments) return;
   std::vector<Moment>* fullest = nullptr;
   std::size_t mostSurplus = 0;
   for (std::size_t age = _byProgress.size(); auto& [progress, moments] : _byProgress) {

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "solver/Pilot.h"
 #include "solver/Snapshots.h"
 
 namespace solver {
@@ -21,6 +22,7 @@ class Search {
     std::string obstacle;  ///< what that run was trying to do
   };
 
+  /// The pilot is on the game's heap, and the search is not.
   Search(Pilot& pilot, std::uint32_t seed);
 
   /// Gives up after `patience` tries without any progress.
@@ -38,6 +40,7 @@ class Search {
     int tries = 0;
   };
 
+  Report play(const Move& move);
   static Place placeOf(const Report& report);
   float getCost(const Moment& moment);
   Moment& choose(int triesSinceProgress);
@@ -45,6 +48,7 @@ class Search {
   void dropWorst(std::vector<Moment>& moments, const Place* only = nullptr);
   void makeRoom();
 
+  Pilot& _pilot;
   Snapshots _snapshots;
   std::mt19937 _generator;
   std::map<int, std::vector<Moment>> _byProgress;  // the first of each is where that progress was first made

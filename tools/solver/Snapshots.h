@@ -1,51 +1,39 @@
 #pragma once
 
-#include <semaphore.h>
-#include <sys/types.h>
-
+#include <csignal>
+#include <cstddef>
+#include <span>
 #include <vector>
-
-#include "solver/Pilot.h"
 
 namespace solver {
 
-/// Moments of one game that play can go on from any number of times. Each is a forked process, asleep until it is asked
-/// to fork again; only one runs at a time.
+/// Moments of the running game that it can be put back to. A snapshot is a copy of the program's variables and of
+/// those pages of the game's heap that have been written to since the first one; it takes a small part of the time
+/// that forking the process would.
+///
+/// What the C libraries allocate is not copied, so the game must not use its save between a snapshot and a return to
+/// it. Make and use this, and keep all else that is to survive a return, outside the game's heap. One to a process.
 class Snapshots {
  public:
-  using Id = int;
-  static constexpr int kCapacity = 200;
-  static constexpr Id kFirst = 0;
+  using Id = std::size_t;
 
-  /// The game as it stands becomes the snapshot kFirst.
-  explicit Snapshots(Pilot& pilot);
+  Snapshots();
   ~Snapshots();
   Snapshots(const Snapshots&) = delete;
   Snapshots& operator=(const Snapshots&) = delete;
 
-  bool isFull() const { return _free.empty(); }
-  /// Plays a move from a snapshot, which stays as it is. While the outcome is Playing, the id is that of a new
-  /// snapshot. Throws when the game crashes or hangs.
-  std::pair<Report, Id> branch(Id from, const Move& move);
-  void drop(Id id);
+  Id take();
+  void restore(Id id);
+  void drop(Id id) { _free.push_back(id); }
+  std::size_t getCount() const { return _copies.size() - _free.size(); }
 
  private:
-  /// In memory that all the processes share.
-  struct Exchange {
-    sem_t wake[kCapacity];
-    sem_t done;
-    bool quits;
-    Id child;
-    Move move;
-    Report report;
-  };
+  static void onFault(int signal, siginfo_t* fault, void* context);
+  void track(std::span<std::byte> range);
 
-  [[noreturn]] void serve(Id id, Pilot& pilot);
-  void sleep(Id id) const;
-  void ask(Id id, bool quits);
-
-  Exchange* _exchange;
-  pid_t _searcher;
+  std::vector<std::span<std::byte>> _tracked;
+  std::vector<std::byte> _originals;  // each tracked range as it was when tracking began, end to end
+  std::vector<std::vector<std::byte>> _copies;
   std::vector<Id> _free;
 };
 

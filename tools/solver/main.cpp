@@ -4,6 +4,7 @@
 #include "playtest/Simulation.h"
 #include "playtest/StageEntry.h"
 #include "playtest/Words.h"
+#include "solver/GameHeap.h"
 #include "solver/Search.h"
 
 namespace {
@@ -37,11 +38,13 @@ Request parseRequest(playtest::Words arguments) {
 
 /// Prints the run as a playtest script: the win, or else the one that came nearest.
 bool solve(const Request& request) {
-  playtest::Simulation simulation({});
-  playtest::enterStage(simulation, request.stage);
+  const auto simulation = std::make_unique<playtest::Simulation>(playtest::Options());
+  playtest::enterStage(*simulation, request.stage);
   if (!GameLayer::find()) throw std::runtime_error("the stage cannot be built");
-  solver::Pilot pilot(simulation, request.hunts);
-  const auto result = solver::Search(pilot, request.seed).run(request.patience);
+  const auto pilot = std::make_unique<solver::Pilot>(*simulation, request.hunts);
+
+  const solver::gameHeap::Use forTheSearch(false);
+  const auto result = solver::Search(*pilot, request.seed).run(request.patience);
 
   std::cout << "stage " << request.stage << '\n' << solver::toScript(result.steps);
   std::cerr << (result.won ? "won" : "stuck at " + result.obstacle) << " (" << result.tries << " tries)\n";
