@@ -97,5 +97,5 @@ def frames():
         **_pieces("bridge", _bridge(), 76),
         "rope": Picture.centred(_rope(), 52, 12, SCALE),
         "roller": Picture.centred(_roller(), 40, 40, SCALE),
-        "fire_ball": Picture.centred(_fire_ball(), 44, 44, SCALE),
+        "fire_ball": Picture.centred(_fire_ball(), 40, 40, 0.45),
     }

@@ -9,8 +9,8 @@ from content.grounds.materials import object_rig
 GRANITE = "#8f9cb3"
 SHALE = "#e9b565"
 VAPOUR = "#fbfdff"
-CLOUD_SHADE = "#b9d3f7"
-CLOUD_OUTLINE = "#5b78bd"
+CLOUD_SHADE = "#a5c4f5"
+CLOUD_OUTLINE = "#3f5aa8"
 
 
 def rigs():
@@ -122,11 +122,11 @@ def cloud_tile():
     """Flat enough on top to stand on, and open underneath, where it thins away."""
     rig = object_rig("cloud_tile")
     mist = linear((VAPOUR, 0.95), (CLOUD_SHADE, 0.85), (CLOUD_SHADE, 0.15))
-    rig.part("mist", fill(puff("-46,-6 46,-6 40,24 12,30 -16,29 -42,22", 0.62), mist), (0, -6))
-    outline = puff("-50,-16 -20,-23 14,-23 48,-18 52,6 20,12 -16,13 -50,8", 0.72)
-    belly = "".join(spot(x, 20, 22, 14, CLOUD_SHADE, 0.75) for x in (-36, 2, 38))
+    rig.part("mist", fill(puff("-46,-6 46,-6 42,30 14,40 -16,38 -44,28", 0.62), mist), (0, -6))
+    outline = puff("-48,-17 -20,-22 16,-22 48,-17 46,12 18,20 -18,21 -46,13", 0.66)
+    belly = "".join(spot(x, 26, 22, 14, CLOUD_SHADE, 0.75) for x in (-36, 2, 38))
     curl = line("M-12,2C-26,4 -28,-12 -17,-12C-11,-12 -10,-6 -15,-5M18,-6C24,-12 34,-8 32,0", CLOUD_SHADE, 3)
-    pillow = solid(outline, VAPOUR, 4, belly + curl, width=1.9, outline=CLOUD_OUTLINE)
+    pillow = solid(outline, VAPOUR, 4, belly + curl, width=2.5, outline=CLOUD_OUTLINE)
     rig.part("pillow", pillow, (0, -26))
     rig.animation("idle", 3, m.squash("pillow", 0.025), m.sway("mist", 4), m.bob("mist", 2, lag=0.25))
     return rig

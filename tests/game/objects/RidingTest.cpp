@@ -59,6 +59,8 @@ TEST_F(RidingTest, TheHeroStaysPutAndCanAlwaysJumpOff) {
       ASSERT_LT(hero()->getPosition().distance(feet()), 0.01f);
     }
     EXPECT_LT(feet().distance(from + test.inASecond), 1);
+    send(EventId::MoveLeft);
+    EXPECT_FALSE(runUntil([&] { return !physics()->isOnGround(); }, 15)) << "walking on it";
     const float takeOff = feet().y;
     send(EventId::Jump);
     EXPECT_TRUE(runUntil([&] { return feet().y > takeOff + 3.3f * kTile; }, 40));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/components/ConfigComponent.h"
 #include "game/data/TaskTargetType.h"
 #include "game/enemies/EnemyType.h"
@@ -91,11 +93,12 @@ TEST_F(TileGroundsTest, HitsBreakWhatTheyShould) {
 TEST_F(TileGroundsTest, ABumpKnocksOutTheEnemyOnTheBrick) {
   drawFloor();
   place(ObjectType::BrickGround, cell(1, 4, 3));
-  place(EnemyType::Mumpet, cell(2, 5), {{"MoveSpeed", 0}});
+  const RefPtr enemy = place(EnemyType::Mumpet, cell(2, 5), {{"MoveSpeed", 0}});
   start(PlayerForm::Big);
   send(EventId::Jump);
   runSeconds(1);
-  EXPECT_EQ(heard(events::kEnemyDie).size(), 1u);
+  EXPECT_EQ(heard(events::kUpdateScore).size(), 2u) << "the brick and the enemy";
+  EXPECT_TRUE(runUntil([&] { return enemy->isRemoved(); }));
 }
 
 TEST_F(TileGroundsTest, ADropTileSteppedOnTwiceDropsAndReturnsOnce) {
@@ -181,13 +184,12 @@ class Anvil : public ActiveGround {
 
 TEST_F(TileGroundsTest, AHeavyGroundCrushesTheEnemyUnderIt) {
   drawFloor();
-  place(EnemyType::Mumpet, cell(6, 1), {{"MoveSpeed", 0}});
+  const RefPtr enemy = place(EnemyType::Mumpet, cell(6, 1), {{"MoveSpeed", 0}});
   Node* anvil = createNodeWith<Anvil, ConfigComponent>();
   anvil->getComponent<ConfigComponent>()->initWithTileMapData(ConfigComponent::pointToValue({6.5f * kTile, 5 * kTile}));
   map()->addChild(anvil);
   start();
-  runSeconds(2);
-  EXPECT_EQ(heard(events::kEnemyDie).size(), 1u);
+  EXPECT_TRUE(runUntil([&] { return enemy->isRemoved(); }));
   EXPECT_NEAR(anvil->getPosition().y, kTile, 1);
 }
 }  // namespace

@@ -14,8 +14,7 @@ void FireCircle::lazyInit() {
   ObjectComponent::lazyInit();
   setBodyType(b2_kinematicBody);
   setBodySensor(true);
-  getOwner()->setPosition(_configComponent->getPositionCenter());
-  updatePhysicsTransform();
+  placeFromMap(_configComponent->getSize().center());
   setAngularVelocity(engine::toRadians(_configComponent->getFloat("rotateSpeed", 0)));
 
   const Size area = _configComponent->getSize();

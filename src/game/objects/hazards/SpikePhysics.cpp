@@ -15,8 +15,7 @@ const auto kSpikeBall = registerObject<SpikePhysics, ObjectAnimation>(ObjectType
 void SpikePhysics::lazyInit() {
   ObjectComponent::lazyInit();
   addCircleShape((_configComponent->getFloat("tileWidth", 0) + _configComponent->getFloat("tileHeight", 0)) / 4);
-  getOwner()->setPosition(_configComponent->getPositionCenter());
-  updatePhysicsTransform();
+  placeFromMap(_configComponent->getSize().center());
   readySibling<ObjectAnimation>()->setAnimation("edge_ball", true);
 }
 
