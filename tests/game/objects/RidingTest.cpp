@@ -59,7 +59,7 @@ TEST_F(RidingTest, TheHeroStaysPutAndCanAlwaysJumpOff) {
       ASSERT_LT(hero()->getPosition().distance(feet()), 0.01f);
     }
     EXPECT_LT(feet().distance(from + test.inASecond), 1);
-    send(EventId::MoveLeft);
+    send(EventId::MoveRight);
     EXPECT_FALSE(runUntil([&] { return !physics()->isOnGround(); }, 15)) << "walking on it";
     const float takeOff = feet().y;
     send(EventId::Jump);
