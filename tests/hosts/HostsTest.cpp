@@ -9,6 +9,7 @@
 #include "playtest/TemporaryFolder.h"
 #include "playtest/ValueText.h"
 #include "playtest/Words.h"
+#include "support/Paths.h"
 
 namespace {
 
@@ -84,6 +85,24 @@ TEST(Playtest, ComparesValuesAsScriptsWriteThem) {
   for (const auto& [value, text, same] : cases) {
     EXPECT_EQ(playtest::matches(value, playtest::Words::split(text).take()), same) << text;
   }
+}
+
+TEST(Playtest, ARecordSurvivesARestart) {
+  check({R"(printf 'stage test-course\npress right\nuntil result won\n' | playtest --data save - &&
+            printf 'stage test-course\nexpect stars 111\nexpect gold 5003\n' | playtest --data save -)",
+         0, ""});
+}
+
+TEST(Playtest, PlaysAStageTheSameHoweverItGotThere) {
+  const Outcome outcome = runShell(R"(
+    route='stage test-things\npress right\npress run\nwait 70\npress jump\nwait 400\nstate\n'
+    play() { printf "$1$route" | playtest $2 - | grep -oE '"(hero_.|score|deaths|enemies_left|time_left)":[^,]*' | xargs; }
+    { play; play '' '--draw --size 320x180'; play 'stage test-course\nmonkey 300\n'; } | uniq -c)");
+  EXPECT_NE(outcome.output.find("3 deaths"), std::string::npos) << outcome.output;
+}
+
+TEST(Desktop, IsPlayedWithMouseAndKeysInARealWindow) {
+  check({("xvfb-run -a -s '-screen 0 800x600x24' sh " + projectPath("tests/hosts/window.sh")).c_str(), 0, "played"});
 }
 
 TEST(Desktop, SaysInOneLineWhyItCannotStart) {

@@ -138,7 +138,6 @@ void GameLayer::onRemoved() { leaveGame(); }
 
 void GameLayer::leaveGame() {
   BroadcastEvent::getInstance()->removeListener(this);
-  if (_map) _map->removeAllChildren();
   // A replay builds the next scene before it removes this one.
   if (_map && EnemyManager::getInstance()->player == _map->getPlayer()) EnemyManager::getInstance()->player = nullptr;
   if (_physicsWorld) std::exchange(_physicsWorld, nullptr)->destroyWorld();

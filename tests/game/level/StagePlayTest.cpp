@@ -1,0 +1,130 @@
+#include <regex>
+
+#include "LevelTest.h"
+#include "engine/files/Settings.h"
+#include "engine/widgets/Button.h"
+#include "game/level/StageMap.h"
+#include "game/physics/GamePhysicsWorld.h"
+#include "game/player/PlayerPhysics.h"
+#include "game/player/PlayerState.h"
+
+namespace {
+
+using StagePlayTest = LevelTest;
+
+TEST_F(StagePlayTest, PlayResumesOnlyWhenEveryPauseHasEnded) {
+  const std::pair<std::function<void()>, std::function<void()>> pauses[] = {
+      {[] { broadcast(events::kPauseGame); }, [] { broadcast(events::kResumeGame); }},
+      {[] { broadcast(events::kPlayerTransformStart); }, [] { broadcast(events::kPlayerTransformEnd); }},
+      {[this] { play("press back; release back; wait 1"); }, [this] { play("tap btnResume"); }}};
+  play("stage test-course");
+  const auto worldRuns = [] { return stage().isTicking() && GamePhysicsWorld::getPhysicsWorldDefault()->isRunning(); };
+  const Node* scenery = stage().getMap()->getChildren().front();
+  for (const auto& endsFirst : pauses) {
+    for (const auto& endsLast : pauses) {
+      if (&endsFirst == &endsLast) continue;
+      SCOPED_TRACE(format("%td, then %td", &endsFirst - pauses, &endsLast - pauses));
+      endsFirst.first();
+      endsLast.first();
+      endsFirst.second();
+      EXPECT_FALSE(worldRuns() || scenery->isTicking());
+      endsLast.second();
+      EXPECT_TRUE(worldRuns() && scenery->isTicking() && stage().getControlNode()->isTicking());
+    }
+  }
+}
+
+TEST_F(StagePlayTest, TheBagSpendsOneItemAnOpeningUpToTheStagesLimit) {
+  give(GameItemType::Star, 2);
+  give(GameItemType::Mushroom, 2);
+  give(GameItemType::CheckPoint, 5);
+  const int mushrooms = owned(GameItemType::Mushroom);
+  const int checkpoints = owned(GameItemType::CheckPoint);
+  play("stage test-course; wait 10");
+  const Vec2 bagPlace = onTop("bagBtn").getWorldPosition();
+
+  play("tap bagBtn; wait 15; expect buttons -jumpButton; tap userBtn_0");
+  onTop<engine::Button>("userBtn_1").releaseUpEvent();  // while the bar slides shut
+  play("wait 15; expect buttons +jumpButton");
+  EXPECT_TRUE(stage().getPlayerState()->isInvincible());
+  EXPECT_EQ(owned(GameItemType::Mushroom), mushrooms);
+  EXPECT_EQ(onTop("bagBtn").getWorldPosition(), bagPlace);
+
+  play("press jump; wait 9; release jump; tap bagBtn; wait 15; expect buttons -userBtn_0; expect buttons -userBtn_3");
+  play("tap userBtn_1; until hero_form 1; wait 200; press right; wait 20; release right; wait 60");
+  for (int i = 0; i < 3; ++i) play("tap bagBtn; wait 15; tap userBtn_3; wait 15");
+  play("tap bagBtn; wait 15; expect buttons -userBtn_3; tap bagBtn; wait 15");
+  EXPECT_EQ(owned(GameItemType::CheckPoint), checkpoints - 3);
+
+  const float planted = number("hero_x");
+  play("press left; until deaths 1; release left");
+  EXPECT_NEAR(number("hero_x"), planted, 1);
+}
+
+TEST_F(StagePlayTest, ARespawnIsCompleteInItsOwnFrame) {
+  play("stage test-course; wait 5");
+  broadcast(events::kCheckPoint, ValueMap{{"x", 900}, {"y", 208}});
+  broadcast(events::kPlayerTransformStart);
+  broadcast(events::kPlayerDead);
+  play("expect hero_x 900; expect lives 1");
+  EXPECT_EQ(stage().getMap()->getPlayer()->getWorldPosition().x, 640);
+  EXPECT_TRUE(GamePhysicsWorld::getPhysicsWorldDefault()->isRunning());
+  for (const Node* node : stage().getMap()->getChildren()) {
+    const auto* body = node->getComponent<PhysicsComponent>();
+    EXPECT_TRUE(!body || body->isInitialised());
+  }
+}
+
+TEST_F(StagePlayTest, HeldKeysKeepSteeringWithThePadAndTheStick) {
+  const struct {
+    const char* script;
+    int direction;
+  } cases[] = {
+      {"press left; wait 2; press right", 1},
+      {"press right; wait 2; press left; wait 2; release left", 1},
+      {"press left; wait 2; press right; wait 2; release left", 1},
+      {"press right; press up; wait 2; release up", 1},
+      {"press right; wait 2; tap pauseButton; tap btnResume", 1},
+      {"tap pauseButton; press right; wait 2; tap btnResume", 1},
+      {"press right; wait 2; tap pauseButton; release right; tap btnResume", 0},
+      {"press left; until deaths 1", -1},
+  };
+  for (const int controlType : {0, 1}) {
+    engine::settings::setInt("control_type", controlType);
+    for (const auto& test : cases) {
+      play(format("stage test-course; wait 10; %s; wait 20", test.script));
+      const float before = number("hero_x");
+      play("wait 2");
+      EXPECT_EQ((number("hero_x") > before) - (number("hero_x") < before), test.direction) << controlType << test.script;
+    }
+  }
+}
+
+TEST_F(StagePlayTest, RunAndJumpCanBeHeldTogether) {
+  play("stage test-course; wait 10; press run; press right; wait 10; press jump; wait 5");
+  EXPECT_EQ(stage().getPlayerState()->getState(), State::Jump);
+  EXPECT_GT(number("hero_y"), 230);
+}
+
+TEST_F(StagePlayTest, AStageThatCannotBeBuiltLeadsBackToTheMapWithAMessage) {
+  const std::string map = engine::files::read("maps/test-course.tmx").value();
+  const auto edited = [&map](const char* pattern, const char* replacement) {
+    return std::regex_replace(map, std::regex(pattern), replacement);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {"<map", "cannot be read"},
+      {edited(R"(name="type")", R"(name="kind")"), "type"},
+      {edited(R"((name="zoneIndex".*value=")\d+)", "$0111"), "zoneIndex"},
+      {edited(R"((name="stageIndex".*value=")\d+)", "$019"), "background_1_9_layer1"},
+  };
+  for (const auto& [text, complaint] : cases) {
+    writeAsset("maps/2-2.tmx", text);
+    testing::internal::CaptureStderr();
+    play("stage 2-2");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::regex_search(errors, std::regex(format("maps/2-2.tmx: .*%s", complaint)))) << errors;
+    play("expect layers Common,Dialog; wait 30; tap okButton; stage test-course; wait 30; expect result playing");
+  }
+}
+
+}  // namespace
