@@ -94,10 +94,10 @@ TEST(Playtest, ARecordSurvivesARestart) {
 }
 
 TEST(Playtest, PlaysAStageTheSameHoweverItGotThere) {
-  const Outcome outcome = runShell(R"(
+  const Outcome outcome = runShell(R"sh(
     route='stage test-things\npress right\npress run\nwait 70\npress jump\nwait 400\nstate\n'
     play() { printf "$1$route" | playtest $2 - | grep -oE '"(hero_.|score|deaths|enemies_left|time_left)":[^,]*' | xargs; }
-    { play; play '' '--draw --size 320x180'; play 'stage test-course\nmonkey 300\n'; } | uniq -c)");
+    { play; play '' '--draw --size 320x180'; play 'stage test-course\nmonkey 300\n'; } | uniq -c)sh");
   EXPECT_NE(outcome.output.find("3 deaths"), std::string::npos) << outcome.output;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/SpriteFrameCache.h"
 #include "game/core/EventManager.h"
 #include "game/level/controls/GameControllerDpad.h"
 #include "game/level/controls/GameControllerView.h"
@@ -25,6 +26,7 @@ struct Gesture {
 class ControlsTest : public GameTest, public EventHandler {
  protected:
   ControlsTest() {
+    engine::SpriteFrameCache::get().addSheet("ingame.plist");
     for (const EventId id : kMoves) EventManager::_singleton->attachEvent(id, *this);
   }
   ~ControlsTest() override {

@@ -115,7 +115,7 @@ TEST_F(StagePlayTest, AStageThatCannotBeBuiltLeadsBackToTheMapWithAMessage) {
       {"<map", "cannot be read"},
       {edited(R"(name="type")", R"(name="kind")"), "type"},
       {edited(R"((name="zoneIndex".*value=")\d+)", "$0111"), "zoneIndex"},
-      {edited(R"((name="stageIndex".*value=")\d+)", "$019"), "background_1_9_layer1"},
+      {edited(R"((name="mapIndex".*value=")\d+)", "$019"), "background_1_9_layer1"},
   };
   for (const auto& [text, complaint] : cases) {
     writeAsset("maps/2-2.tmx", text);
