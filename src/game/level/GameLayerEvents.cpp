@@ -1,12 +1,13 @@
 #include "game/components/ConfigComponent.h"
 #include "game/core/BroadcastEvent.h"
-#include "game/data/InventoryManager.h"
-#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyType.h"
 #include "game/level/GameLayer.h"
 #include "game/level/StageMap.h"
 #include "game/level/popups/PauseLayer.h"
 #include "game/level/popups/TryAgainDialog1.h"
 #include "game/level/popups/TryAgainDialog2.h"
+#include "game/objects/items/MushroomTransform.h"
+#include "game/objects/items/StarPhysics.h"
 #include "game/physics/GamePhysicsWorld.h"
 #include "game/player/PlayerState.h"
 #include "game/services/Analytics.h"
@@ -97,11 +98,13 @@ void GameLayer::onEndPointFinished(const Value&) { winStage(); }
 
 void GameLayer::onPlayerTransformStart(const Value&) {
   _transforming = true;
+  _map->setFrozenAroundPlayer(true);
   applyPauses();
 }
 
 void GameLayer::onPlayerTransformEnd(const Value&) {
   _transforming = false;
+  _map->setFrozenAroundPlayer(false);
   applyPauses();
 }
 
@@ -117,7 +120,6 @@ void GameLayer::onResumeGame(const Value&) {
 
 void GameLayer::applyPauses() {
   _itemBarOpen || _transforming ? _physicsWorld->pause() : _physicsWorld->resume();
-  _map->setFrozenAroundPlayer(_transforming);
   getControlNode()->setSuspended(_itemBarOpen);
   _map->setSuspended(_itemBarOpen);
 }
@@ -130,6 +132,12 @@ void GameLayer::openPauseDialog() {
 
 bool GameLayer::useItem(GameItemType item) {
   switch (item) {
+    case GameItemType::Star:
+      StarPhysics::active(_map->getPlayer(), StarPhysics::kConfiguredTime);
+      return true;
+    case GameItemType::Mushroom:
+      MushroomTransform::active(_map->getPlayer());
+      return true;
     case GameItemType::CheckPoint:
       return canUseSavePoint() && _map->placeAtPlayer(ObjectType::CheckPoint);
     default:
