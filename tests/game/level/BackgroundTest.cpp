@@ -12,8 +12,11 @@ TEST_F(BackgroundTest, FillsTheWindowWhereverTheCameraIs) {
   const struct {
     Size map;
     Vec2 camera;
-  } cases[] = {{{4000, 720}, {-2720, 0}},     {{4000, 988}, {0, -268}}, {{9000, 1600}, {-2500, -200}},
-               {{9000, 3172}, {-7720, -2452}}, {{1000, 988}, {280, 0}}};
+  } cases[] = {{{4000, 720}, {-2720, 0}},
+               {{4000, 988}, {0, -268}},
+               {{9000, 1600}, {-2500, -200}},
+               {{9000, 3172}, {-7720, -2452}},
+               {{1000, 988}, {280, 0}}};
   for (const auto& test : cases) {
     scene()->removeAllChildren();
     Node* camera = scene()->createChild<Node>();

@@ -26,7 +26,8 @@ TEST_F(StageEndTest, AStageEndsOnceAndPaysEachCoinOnce) {
     std::function<void()> second;
     std::string outcome;
   } cases[] = {
-      {"time-out, then the goal", [this] { play("until result lost 18100"); }, reachGoal, "FailureDialog; expect stars 000"},
+      {"time-out, then the goal", [this] { play("until result lost 18100"); }, reachGoal,
+       "FailureDialog; expect stars 000"},
       {"the boss, then a pit", defeatBoss, [] { die(), die(); }, "CompletedDialog"},
       {"pausing behind the banner", reachGoal, [this] { play("press back; release back; wait 1; expect top Game"); },
        "CompletedDialog"},

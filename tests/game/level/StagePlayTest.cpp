@@ -95,7 +95,8 @@ TEST_F(StagePlayTest, HeldKeysKeepSteeringWithThePadAndTheStick) {
       play(format("stage test-course; wait 10; %s; wait 20", test.script));
       const float before = number("hero_x");
       play("wait 2");
-      EXPECT_EQ((number("hero_x") > before) - (number("hero_x") < before), test.direction) << controlType << test.script;
+      EXPECT_EQ((number("hero_x") > before) - (number("hero_x") < before), test.direction)
+          << controlType << test.script;
     }
   }
 }
