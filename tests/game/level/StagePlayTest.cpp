@@ -101,6 +101,11 @@ TEST_F(StagePlayTest, HeldKeysKeepSteeringWithThePadAndTheStick) {
   }
 }
 
+TEST_F(StagePlayTest, UpHeldBeforeAVineClimbsIt) {
+  play(format("stage test-course; wait 10; press up; press left; until hero_state %d 60",
+              static_cast<int>(State::Climb)));
+}
+
 TEST_F(StagePlayTest, RunAndJumpCanBeHeldTogether) {
   play("stage test-course; wait 10; press run; press right; wait 10; press jump; wait 5");
   EXPECT_EQ(stage().getPlayerState()->getState(), State::Jump);
