@@ -7,7 +7,6 @@
 #include "engine/scene/Director.h"
 #include "game/level/GameLayer.h"
 #include "game/level/StageMap.h"
-#include "game/player/PlayerState.h"
 #include "game/ui/LayerManager.h"
 
 using engine::TouchPhase;
@@ -60,7 +59,7 @@ void GameKeys::update() {
   const bool allForgotten = !before.controlsLive || now.hero != before.hero;
   for (const GameKey key : _held) {
     const bool uncovered = now.top != before.top && now.top == GameLayer::find() && !input().isClaimed(fingerOf(key));
-    const bool enabled = key == GameKey::Up && now.canClimb && !before.canClimb;
+    const bool enabled = key == GameKey::Up && now.upEnabled && !before.upEnabled;
     if (key != GameKey::Back && (allForgotten || uncovered || enabled)) press(key);
   }
 }
@@ -73,7 +72,7 @@ GameKeys::Situation GameKeys::observe() {
   const GameLayer* stage = GameLayer::find();
   if (!stage) return {};
   return {stage->getMap()->getPlayer(), layers().getTopLayer(), stage->getControlNode()->isTicking(),
-          stage->getPlayerState()->canClimbLadder()};
+          isUpEnabled(*stage)};
 }
 
 bool GameKeys::isHeld(GameKey key) const { return std::ranges::find(_held, key) != _held.end(); }

@@ -30,7 +30,7 @@ class GameKeys {
     engine::RefPtr<engine::Node> hero;
     engine::RefPtr<engine::Node> top;
     bool controlsLive = false;
-    bool canClimb = false;
+    bool upEnabled = false;
   };
 
   static Situation observe();

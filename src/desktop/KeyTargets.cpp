@@ -3,6 +3,7 @@
 #include "game/level/GameLayer.h"
 #include "game/level/controls/GameControllerDpad.h"
 #include "game/level/controls/GameControllerDpadButton.h"
+#include "game/player/PlayerState.h"
 #include "game/ui/LayerManager.h"
 
 namespace {
@@ -61,4 +62,10 @@ std::optional<Vec2> findKeyTarget(GameKey key) {
 bool isStickInUse() {
   const GameLayer* stage = GameLayer::find();
   return stage && stage->getControlNode()->getChild(StageControls::kStickName);
+}
+
+// The pad hears of a ladder a tick after the hero has found it.
+bool isUpEnabled(const GameLayer& stage) {
+  const auto* pad = stage.getControlNode()->getChild<GameControllerDpad>(StageControls::kDpadName);
+  return pad ? pad->getButton(Direction::Up)->isEnabled() : stage.getPlayerState()->canClimbLadder();
 }
