@@ -1,0 +1,139 @@
+#include "WalkerTest.h"
+#include "game/components/ConfigComponent.h"
+#include "game/data/TaskTargetType.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/walkers/EnemyAISpinyEgg.h"
+
+namespace {
+
+using Enemy = WalkerTest;
+
+TEST_F(Enemy, TakesItsKeysFromTheMapThenItsEntryThenOneLevelOfSuper) {
+  drawField();
+  watch(EnemyType::FlyTurtle, 10, 1, {{"IdleTime", 2}});
+  auto* config = _enemy->getComponent<ConfigComponent>();
+  const auto entry = [](EnemyType type) { return EnemyManager::getInstance()->getEnemyConfig(type); };
+  EXPECT_EQ(config->getInt("IdleTime", 0), 2);
+  EXPECT_EQ(config->getString("spine"), "fly_turtle");
+  EXPECT_EQ(config->getInt("ActiveSpeed", 0), entry(EnemyType::CarapoTrodder)["ActiveSpeed"].asInt());
+
+  config->setDefault(ValueMap{{"type", 150}, {"super", static_cast<int>(EnemyType::FlyTurtle)}});
+  EXPECT_EQ(config->getType(), 150);
+  EXPECT_EQ(config->getString("spine"), "fly_turtle");
+  EXPECT_EQ(config->getInt("ActiveSpeed", 0), 0);
+  EXPECT_EQ(EnemyManager::getInstance()->newEnemy(static_cast<EnemyType>(150)), nullptr);
+}
+
+TEST_F(Enemy, SleepsUntilItIsSeenAndThenStaysAwake) {
+  draw({".@", std::string(60, '#')});
+  watch(EnemyType::Mumpet, 40, 3);
+  start();
+  const Vec2 bed = where();
+  runSeconds(1);
+  EXPECT_EQ(where(), bed);
+
+  teleport({30 * kTile, kTile});
+  run(3);
+  teleport({kTile, kTile});
+  runSeconds(2);
+  EXPECT_NEAR(where().y, kTile, 1);
+  EXPECT_NEAR(where().x, bed.x - 140, 5);
+}
+
+TEST_F(Enemy, WalkersKeepTheirFeetAtSeamsCrossHillsAndTurnAtWalls) {
+  for (const EnemyType type :
+       {EnemyType::Mumpet, EnemyType::CarapoTrodder, EnemyType::SpinyEgg, EnemyType::RunningBomb}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    draw({".@#...../#\\......#",  //
+          "##################"});
+    watch(type, 16, 1, {{"MoveSpeed", -100}});
+    start();
+    ASSERT_TRUE(runUntilIs(State::Move));
+    run(5);
+    // A hatched egg has corners for feet, which may skip by less than a pixel.
+    const auto stumbles = [&] {
+      return type == EnemyType::SpinyEgg ? where().y > kTile + 1.5f : !enemy()->isOnGround();
+    };
+    EXPECT_FALSE(runUntil(stumbles, 120));
+    for (const bool right : {true, false}) {
+      ASSERT_TRUE(runUntil([&] { return enemy()->getFaceDirection() == right; }, 900));
+      EXPECT_NEAR(where().x, right ? 3.5f * kTile : 16.5f * kTile, 6);
+    }
+  }
+}
+
+TEST_F(Enemy, AStompScoresAndCountsOnceAndLeavesNothing) {
+  drawField();
+  watch(EnemyType::Mumpet, 10, 1);
+  enemy()->notifyDeath = true;
+  start();
+  ASSERT_TRUE(stomp());
+  EXPECT_TRUE(isPlaying("enemy/sfx_mumpet_die.mp3"));
+  EXPECT_TRUE(runUntil([this] { return isGone(); }, 60));
+  EXPECT_FALSE(isHeroHurt());
+  ASSERT_EQ(heard(events::kUpdateScore).size(), 1u);
+  EXPECT_EQ(heard(events::kUpdateScore)[0]["score"].asInt(), 100);
+  EXPECT_EQ(heard(events::kEnemyDie).size(), 1u);
+  ASSERT_EQ(heard(events::kUpdateDailyTask).size(), 1u);
+  EXPECT_EQ(heard(events::kUpdateDailyTask)[0]["type"].asInt(), static_cast<int>(TaskTargetType::KillMumpet));
+}
+
+TEST_F(Enemy, HurtsAgainWhenTheBlinkingEndsOnlyIfTheHeroStillTouchesIt) {
+  struct Case {
+    float gap;  // between their middles while he blinks
+    bool dies;
+  };
+  for (const auto [gap, dies] : {Case{30, true}, Case{43, false}}) {
+    drawField();
+    watch(EnemyType::Mumpet, 10, 1, {{"MoveSpeed", 0}});
+    start(PlayerForm::Big);
+    teleport(where() - Vec2{38, 0});
+    ASSERT_TRUE(runUntil([this] { return state()->isInvulnerable() && world()->isRunning(); }));
+    for (const float distance : {100.0f, 38.0f, gap}) {
+      teleport(where() - Vec2{distance, 0});
+      run(3);
+    }
+    EXPECT_FALSE(state()->isDead());
+    ASSERT_TRUE(runUntil([this] { return !state()->isInvulnerable(); }));
+    run(2);
+    EXPECT_EQ(state()->isDead(), dies) << gap;
+  }
+}
+
+TEST_F(Enemy, FallingOutOfTheWorldCountsOnce) {
+  struct Case {
+    EnemyType type;
+    bool killedFirst;
+    std::size_t tasks;
+  };
+  for (const auto [type, killedFirst, tasks] :
+       {Case{EnemyType::Mumpet, false, 0}, Case{EnemyType::CarapoTrodder, false, 1},
+        Case{EnemyType::CarapoTrodder, true, 1}}) {
+    draw({".@........", "###....###"});
+    watch(type, 8, 1);
+    enemy()->notifyDeath = true;
+    start();
+    ASSERT_TRUE(runUntil([this] { return where().y < 0; }));
+    if (killedFirst) enemy()->hit({1, HitType::PlayerBullet});
+    ASSERT_TRUE(runUntil([this] { return isGone(); }));
+    EXPECT_EQ(heard(events::kUpdateDailyTask).size(), tasks);
+    EXPECT_EQ(heard(events::kEnemyDie).size(), 1u);
+    EXPECT_EQ(heard(events::kUpdateScore).empty(), !killedFirst);
+  }
+}
+
+TEST_F(Enemy, AThrownEggHatchesUnseenAndMakesForTheHero) {
+  draw({".@", std::string(60, '#')});
+  start();
+  watch(EnemyType::SpinyEgg, 40, 6, {{"MoveSpeed", 65}});
+  _enemy->getComponent<EnemyAISpinyEgg>()->thrown = true;
+  ASSERT_TRUE(runUntilIs(State::Active));
+  const Vec2 nest = where();
+  ASSERT_TRUE(runUntilIs(State::Move));
+  EXPECT_NEAR(where().x, nest.x, 0.1f);
+  runSeconds(2);
+  EXPECT_NEAR(where().x, nest.x - 130, 5);
+  EXPECT_NEAR(where().y, kTile, 1);
+}
+
+}  // namespace
