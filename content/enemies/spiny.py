@@ -7,7 +7,7 @@ from assetbuild.rig import motion as m
 from content.enemies.creature import creature, knock_away, pieces, scatter
 
 HUSK = "#a9bb3c"
-HUSK_INK = "#3c4212"
+HUSK_INK = "#4a2c12"
 NUT = "#b45e2e"
 INK = "#42200f"
 CENTRE = (0, -57)
@@ -18,7 +18,7 @@ GOLDEN_ANGLE = 137.5
 def burr():
     """Round (0, 0). The spines are few and long, with hot tips, so that they still look sharp at game size."""
     rng = seeded("burr")
-    tips = fill(ellipse(0, 0, 60), radial(("#fff0a8", 0, 0.58), ("#ffe27a", 0.9, 0.72), ("#f0602c", 1, 0.9)))
+    tips = fill(ellipse(0, 0, 60), radial(("#ffe27a", 0, 0.48), ("#ffc23a", 1, 0.6), ("#f0482c", 1, 0.74)))
     back = solid(polygon(star_points(0, 0, 53, 30, 13)), darken(HUSK, 0.3), 0, tips, width=1.7, outline=HUSK_INK)
     front = solid(polygon(star_points(0, 0, 59, 32, 13)), HUSK, 4, tips, width=1.8, outline=HUSK_INK)
     prickle = fill("M0,-4L17,0L0,4", lighten(HUSK, 0.55), outline=darken(HUSK, 0.6), width=0.9)
