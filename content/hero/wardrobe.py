@@ -8,9 +8,9 @@ from content.hero.portraits import portrait
 
 SHEET = "wardrobe"
 
-# The picture is centred on the row. The row's texts lie left of the figure, and its right end runs off the list.
-ROW_SIZE = (1012, 184)
-FEET = (700, 162)
+# The picture covers the right half of the row, whose texts reach 100 pixels into it.
+ROW_SIZE = (300, 184)
+FEET = (178, 160)
 
 
 def frames():
@@ -25,4 +25,4 @@ def _row(outfit):
         + portrait(outfit, BIG, moves.jump, moment=1)
         + place(seed, 150, -162, 1.15)
     )
-    return Picture.sized(place(shrink(scene, 0.52), *FEET), *ROW_SIZE)
+    return Picture.sized(place(shrink(scene, 0.5), *FEET), *ROW_SIZE)

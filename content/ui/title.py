@@ -34,7 +34,7 @@ PATH = (
 SHADED_LEAVES = ("#1f6a48", "#2f8a4c", "#4cac50")
 
 
-def _enlarged(drawing, x, y, scale, flip=False):
+def enlarged(drawing, x, y, scale, flip=False):
     """A prop of the meadow brought close, without its outlines growing heavy."""
     return place(thicken(drawing, scale**-0.4), x, y, scale, flip=flip)
 
@@ -65,23 +65,23 @@ def _wildflowers(rng):
         verge = 230 + max(0, y - 720) * 1.15
         x, scale = 840 + rng.choice((-1, 1)) * rng.uniform(verge, 840), 0.5 + (y - 620) / 230
         plant = grass_tuft(0, 0) if y % 12 else props.posy(rng, rng.sample(PETALS, 3))
-        drawing += _enlarged(plant, x, y, scale)
+        drawing += enlarged(plant, x, y, scale)
     return drawing
 
 
 def _trees(rng):
-    drawing = _enlarged(props.blossom_tree(rng), 1400, 634, 1.25) + _enlarged(props.fence(rng), 1270, 640, 1.2)
-    drawing += _enlarged(props.bush(rng), 300, 640, 1.7)
+    drawing = enlarged(props.blossom_tree(rng), 1400, 634, 1.25) + enlarged(props.fence(rng), 1270, 640, 1.2)
+    drawing += enlarged(props.bush(rng), 300, 640, 1.7)
     for x, y, scale, flip in ((130, 730, 2.5, False), (1600, 740, 2.3, True)):
-        drawing += contact_shadow(x, y, 190, 26, "#1c5c30") + _enlarged(props.oak(rng), x, y, scale, flip)
+        drawing += contact_shadow(x, y, 190, 26, "#1c5c30") + enlarged(props.oak(rng), x, y, scale, flip)
         drawing += "".join(
-            _enlarged(grass_tuft(0, 0), x + offset, y + 4, rng.uniform(1.2, 2)) for offset in range(-130, 140, 26)
+            enlarged(grass_tuft(0, 0), x + offset, y + 4, rng.uniform(1.2, 2)) for offset in range(-130, 140, 26)
         )
-    drawing += _enlarged(props.sunflowers(rng), 1440, 770, 1.7) + _enlarged(props.toadstools(rng), 230, 800, 2.6)
+    drawing += enlarged(props.sunflowers(rng), 1440, 770, 1.7) + enlarged(props.toadstools(rng), 230, 800, 2.6)
     return drawing + contact_shadow(1290, 790, 60) + place(icon("mushroom", 104), 1290, 744, rotate=6)
 
 
-def _undergrowth(rng):
+def undergrowth(rng):
     """Dark leaves close to the eye, which frame the lower corners."""
     drawing = ""
     for x, y, reach in (
@@ -108,7 +108,7 @@ def _hero(rng):
     )
     drawing = contact_shadow(480, 790, 120, 16, "#1c5c30") + blur(glow(470, 500, 270, "#fffbd8", 0.6), 2) + wake
     drawing += place(confetti(rng, 150, 240, 9), 280, 560)
-    return drawing + drop_shadow(_enlarged(leaping, 466, 732, 1.56), 4, 8, 6, "#14402c", 0.25)
+    return drawing + drop_shadow(enlarged(leaping, 466, 732, 1.56), 4, 8, 6, "#14402c", 0.25)
 
 
 def _coins():
@@ -135,7 +135,7 @@ def pictures():
         + _lawn(rng)
         + _wildflowers(rng)
         + _trees(rng)
-        + _undergrowth(rng)
+        + undergrowth(rng)
     )
     drawing += _coins() + _hero(rng) + place(logo(), 936, 322, 0.88)
     return {"images/bg_start.jpg": Picture.sized(drawing, WIDTH, HEIGHT)}

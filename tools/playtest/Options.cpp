@@ -10,8 +10,8 @@ namespace playtest {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--data DIR] [--assets DIR] [--size WxH] [--seed N] [--date YYYY-MM-DD] [--draw] [--threads] "
-    "SCRIPT";
+    "usage: playtest [--data DIR] [--assets DIR] [--size WxH] [--seed N] [--date YYYY-MM-DD] "
+    "[--language CODE] [--draw] [--threads] SCRIPT";
 
 engine::Size readSize(const std::string& text) {
   if (const auto size = engine::parseWindowSize(text)) return *size;
@@ -50,6 +50,8 @@ Options parseOptions(Words arguments) {
       options.seed = arguments.takeNumber<std::uint32_t>();
     } else if (word == "--date") {
       options.date = readDate(arguments.take());
+    } else if (word == "--language") {
+      options.language = arguments.take();
     } else if (word == "--draw") {
       options.draws = true;
     } else if (word == "--threads") {

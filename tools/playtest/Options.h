@@ -17,8 +17,9 @@ struct Options {
   engine::Size size{1280, 720};
   std::uint32_t seed = 1;
   std::chrono::year_month_day date = std::chrono::year(2025) / 3 / 10;
-  bool draws = false;    ///< every frame, not only for pictures
-  bool threads = false;  ///< real workers in real time, which does not repeat exactly
+  std::string language = "en";  ///< the device's
+  bool draws = false;           ///< every frame, not only for pictures
+  bool threads = false;         ///< real workers in real time, which does not repeat exactly
   std::string script;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/threads/Worker.h"
+#include "sdk/device/Device.h"
 
 namespace playtest {
 namespace {
@@ -29,6 +30,7 @@ Simulation::Simulation(const Options& options) : _options(options), _host(create
   calendar::setDate(int(options.date.year()), unsigned(options.date.month()), unsigned(options.date.day()));
   random::seed(options.seed);
   Worker::setLockstep(!options.threads);
+  sdk::device::setLanguageCode(options.language);
   _host.launch(options.size);
 }
 

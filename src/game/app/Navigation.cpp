@@ -3,7 +3,10 @@
 #include "game/core/SoundUtils.h"
 #include "game/level/GameLayer.h"
 #include "game/level/StageLauncher.h"
+#include "game/menus/MainLayer.h"
 #include "game/menus/map/SelectStageLayer.h"
+#include "game/menus/options/RateLayer.h"
+#include "game/menus/store/ShopLayer.h"
 #include "game/services/Analytics.h"
 #include "game/ui/CommonLayer.h"
 #include "game/ui/LayerManager.h"
@@ -29,11 +32,11 @@ void loadStage(std::function<GameLayer*()> newStage) {
 
 }  // namespace
 
-BaseLayer* newHomeScreen() { return nullptr; }
+BaseLayer* newHomeScreen() { return create<MainLayer>(); }
 
-BaseLayer* newShopScreen() { return nullptr; }
+BaseLayer* newShopScreen() { return create<ShopLayer>(ShopLayer::kGoldTab); }
 
-BaseLayer* newRatePopup(std::function<void()> /*onClosed*/) { return nullptr; }
+BaseLayer* newRatePopup(std::function<void()> onClosed) { return create<RateLayer>(std::move(onClosed)); }
 
 void openHome() { layers().setLayer(create<CommonLayer>()); }
 

@@ -1,9 +1,9 @@
 #include "game/player/PlayerConfig.h"
 
 #include "game/core/JSONParser.h"
-#include "game/data/SaveManager.h"
+#include "game/data/Skins.h"
 
-PlayerConfig::PlayerConfig() : characterId(SaveManager::_singleton->getInt(SaveKey::SelectedSkin)) {
+PlayerConfig::PlayerConfig() : characterId(Skins::getSelected()) {
   const Value& file = JSONParser::getValueFromFile("configs/character.json");
   ConfigComponent::setDefault(file.at("config"));
   ConfigComponent::initWithTileMapData(file[format("character_%d", characterId + 1)]);

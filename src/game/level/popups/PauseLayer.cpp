@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Button.h"
 #include "game/core/BroadcastEvent.h"
-#include "game/core/SoundUtils.h"
 #include "game/level/AdSlot.h"
 #include "game/level/StageLauncher.h"
 #include "game/services/Ads.h"
@@ -10,7 +9,7 @@
 #include "game/ui/LayerManager.h"
 #include "game/ui/LoadingLayer.h"
 #include "game/ui/Navigation.h"
-#include "game/ui/Style.h"
+#include "game/ui/VolumeSwitch.h"
 
 bool PauseLayer::init(std::function<void()> onRestart) {
   if (!BaseLayer::init()) return false;
@@ -18,27 +17,15 @@ bool PauseLayer::init(std::function<void()> onRestart) {
   onClick("btnResume", [this] { resume(); });
   onClick("btnRestart", [this] { restart(); });
   onClick("btnMenu", [this] { quit(); });
-  wireSwitch("btnSound", SoundUtils::getSoundVolume, SoundUtils::setSoundVolume);
-  wireSwitch("btnMusic", SoundUtils::getMusicVolume, SoundUtils::setMusicVolume);
+  const auto announce = [] { broadcast(events::kUpdateSound); };
+  ui::wireVolumeSwitch(require<engine::Button>("btnSound"), ui::Volume::Sound, "pause", announce);
+  ui::wireVolumeSwitch(require<engine::Button>("btnMusic"), ui::Volume::Music, "pause", announce);
   return true;
 }
 
 bool PauseLayer::onBackPressed() {
   resume();
   return true;
-}
-
-void PauseLayer::wireSwitch(std::string_view name, float (*getVolume)(), void (*setVolume)(float)) {
-  auto* button = require<engine::Button>(name);
-  const auto isOn = [getVolume] { return getVolume() == 1; };
-  const auto showState = [=] { button->setPicture(isOn() ? "pause_on" : "pause_off"); };
-  showState();
-  button->setOnClick([=] {
-    setVolume(isOn() ? 0 : 1);
-    showState();
-    broadcast(events::kUpdateSound);
-    ui::playClickSound();
-  });
 }
 
 void PauseLayer::resume() {

@@ -14,7 +14,6 @@ class PauseLayer : public BaseLayer {
   bool onBackPressed() override;
 
  private:
-  void wireSwitch(std::string_view name, float (*getVolume)(), void (*setVolume)(float));
   void resume();
   void restart();
   void quit();

@@ -1,0 +1,63 @@
+#include "game/menus/FreeGemVideo.h"
+
+#include "engine/base/Random.h"
+#include "game/data/Commons.h"
+#include "game/data/SaveManager.h"
+#include "game/data/Texts.h"
+#include "game/menus/MenuParts.h"
+#include "game/services/Ads.h"
+#include "game/services/Analytics.h"
+#include "game/ui/DialogLayer2.h"
+#include "game/ui/LayerManager.h"
+
+namespace {
+
+constexpr int kVideosPerDay = 10;
+constexpr int kFewestGems = 2;
+constexpr int kMostGems = 5;
+
+int getVideosLeft() { return SaveManager::_singleton->getInt(SaveKey::FreeGemVideos, kVideosPerDay); }
+
+}  // namespace
+
+FreeGemVideo* FreeGemVideo::addOver(Node& button, std::string screenName) {
+  return button.getParent()->createChild<FreeGemVideo>(button, std::move(screenName));
+}
+
+void FreeGemVideo::refill() { SaveManager::_singleton->setInt(SaveKey::FreeGemVideos, kVideosPerDay); }
+
+FreeGemVideo::FreeGemVideo(Node& button, std::string screenName)
+    : _button(&button), _screenName(std::move(screenName)) {
+  menu::addSkeleton(*this, "btn_ads", "ads", button.getPosition());
+  hideIfUsedUp();
+}
+
+void FreeGemVideo::propose() {
+  if (!pelmora::admob::hasRewarded(kRewardedSlot)) return menu::showMessage(localized("No Ads Available"));
+  const auto onClosed = [self = RefPtr(this)](bool rewarded) {
+    if (rewarded) self->onRewarded();
+  };
+  const auto watch = [onClosed] { pelmora::admob::showRewarded(kRewardedSlot, onClosed); };
+  layers().pushLayer(create<DialogLayer2>(localized("watch_ads_msg"), watch), true);
+}
+
+void FreeGemVideo::onRewarded() {
+  SaveManager& save = *SaveManager::_singleton;
+  const int gain = engine::random::between(kFewestGems, kMostGems);
+  Analytics::Event::watchVideo(save.getInt(SaveKey::Gem), gain, _screenName);
+  {
+    const SaveManager::Transaction reward;
+    Commons::updateGemText(Commons::addGem(gain));
+    save.setInt(SaveKey::FreeGemVideos, getVideosLeft() - 1);
+  }
+  // The gems are earned even if the screen has gone meanwhile.
+  if (isRemoved()) return;
+  menu::showMessage(localized("purchased_gem_success", gain), true);
+  hideIfUsedUp();
+}
+
+void FreeGemVideo::hideIfUsedUp() {
+  if (getVideosLeft() > 0) return;
+  setVisible(false);
+  _button->setVisible(false);
+}

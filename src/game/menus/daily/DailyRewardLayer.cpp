@@ -1,0 +1,82 @@
+#include "game/menus/daily/DailyRewardLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Calendar.h"
+#include "game/data/Commons.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/SaveManager.h"
+#include "game/data/Texts.h"
+#include "game/menus/MenuParts.h"
+#include "game/ui/Style.h"
+
+namespace {
+
+constexpr Vec2 kSlotPositions[] = {{-360, 71},   {-125, 71},  {110, 71},  {344, 71},
+                                   {-247, -170}, {-13, -170}, {222, -170}};
+constexpr Vec2 kIconPosition{110, 123};
+constexpr Vec2 kTickPosition{110, 80};
+constexpr menu::TextLook kDayLook{{110, 206}, 25, {216, 127, 69}};
+constexpr menu::TextLook kAmountLook{{110, 30}, 25, {255, 212, 42}};
+
+constexpr float kGlowDegreesPerSecond = 80;
+constexpr float kGlowFadeSeconds = 0.5f;
+constexpr std::uint8_t kGlowDimmest = 100;
+constexpr float kStampSeconds = 0.3f;
+constexpr float kStampScale = 3;
+
+RewardType typeOf(const Config& reward) { return static_cast<RewardType>(reward.getInt("rewardType")); }
+
+void shimmer(Node& glow) {
+  glow.runAction(act::forever(act::rotateBy(1, kGlowDegreesPerSecond)));
+  glow.runAction(
+      act::forever(act::sequence(act::fadeTo(kGlowFadeSeconds, kGlowDimmest), act::fadeIn(kGlowFadeSeconds))));
+}
+
+void stamp(Node& tick) {
+  tick.setScale(kStampScale);
+  tick.runAction(act::sequence(act::delay(kStampSeconds), act::show(), act::scaleTo(kStampSeconds, 1)));
+}
+
+}  // namespace
+
+bool DailyRewardLayer::init() {
+  BaseLayer::init();
+  const std::vector<Config>& rewards = ConfigManager::_singleton->getConfig(ConfigType::DailyRewards).getItems();
+  const int days = static_cast<int>(std::min(rewards.size(), std::size(kSlotPositions)));
+  _day = SaveManager::_singleton->getInt(SaveKey::DailyRewardDay);
+  _claimDue = Commons::checkDailyReward();
+  if (_claimDue && (_day < 0 || _day >= days)) _day = 0;
+
+  Node* popup = require("popupNode");
+  for (int index = 0; index < days; ++index) {
+    Node* slot = addItem(index, rewards[index]);
+    slot->setPosition(kSlotPositions[index]);
+    popup->addChild(slot);
+  }
+  ui::popIn(popup);
+  return true;
+}
+
+Node* DailyRewardLayer::addItem(int index, const Config& reward) {
+  const std::string currency = typeOf(reward) == RewardType::Gem ? "gem" : "gold";
+  auto* slot = create<engine::ImageView>("dailyreward_bg_item_" + currency);
+  shimmer(*menu::addImage(*slot, "dailyreward_ic_effect", kIconPosition));
+  menu::addImage(*slot, "dailyreward_ic_" + currency, kIconPosition);
+  menu::addText(*slot, localized("Day %d", index + 1), kDayLook);
+  menu::addText(*slot, format("x%d", reward.getInt("rewardValue")), kAmountLook);
+  Node* tick = menu::addImage(*slot, "dailyreward_ic_complete", kTickPosition);
+  tick->setVisible(index < _day);
+  if (index == _day && _claimDue) {
+    slot->setZOrder(1);
+    stamp(*tick);
+    claim(reward);
+  }
+  return slot;
+}
+
+void DailyRewardLayer::claim(const Config& reward) const {
+  const SaveManager::Transaction claim;
+  SaveManager::_singleton->setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now()));
+  SaveManager::_singleton->setInt(SaveKey::DailyRewardDay, _day + 1);
+  Commons::claimReward(typeOf(reward), reward.getInt("rewardValue"));
+}

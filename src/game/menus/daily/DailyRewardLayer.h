@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/BaseLayer.h"
+
+class Config;
+
+/// The week of login rewards. Opening it claims today's, if that is due.
+class DailyRewardLayer : public BaseLayer {
+ public:
+  bool init();
+
+  const char* getSceneName() const override { return "DailyReward"; }
+  bool isPopup() const override { return true; }
+
+ private:
+  /// Builds a day's slot, and claims that day if it is today.
+  Node* addItem(int index, const Config& reward);
+  void claim(const Config& reward) const;
+
+  int _day = 0;  // the next to be claimed, from 0
+  bool _claimDue = false;
+};
