@@ -90,7 +90,7 @@ KINDS = (
     Kind("fish",             115, "j", Fit.STAND, _LEAP, "trigger=-5,5,0,12 isAchievement=false"),
     Kind("lava_bubble",      116, "l", Fit.STAND, f"{_LEAP} PrepareTime AttackTime",
                                                   "trigger=-12,12,0,14 isAchievement=false"),
-    Kind("boulder",          117, "A", Fit.STAND, "MoveSpeed IdleTime"),
+    Kind("boulder",          117, "A", Fit.STAND, "MoveSpeed IdleTime", size=(76, 84)),
     Kind("shooter",          118, "V", Fit.STUMP, "AttackTime BulletSpeed"),
     Kind("grokkar",         BOSS, "K", Fit.STAND, _BOSS, "range=-5,5"),
     Kind("lesson_shell",     120, "",  Fit.STAND),
