@@ -9,7 +9,7 @@ from content.grounds.materials import BRASS, IRON, TIMBER, object_rig, rivet
 CUSHION = "#f2557a"
 AMBER = "#ffb02e"
 SLATE = "#7d6fb0"
-SOOT = "#4b4668"
+SOOT = "#736c9c"
 STEEL = "#e4ebf7"
 DANGER = "#f0412e"
 
@@ -90,7 +90,7 @@ def spike_ball():
     """Only the crown of spikes turns, so the light stays where it is."""
     rig = object_rig("spike_ball")
     tip = fill(box(-20, -70, 40, 23), DANGER) + fill(box(0, -70, 20, 50), darken(STEEL, 0.6), 0.35)
-    spike = solid(polygon("-12,-27 0,-58 12,-27", 1.5), STEEL, 1, tip, width=2, outline=outline_of(SOOT))
+    spike = solid(polygon("-15,-25 0,-59 15,-25", 1.5), STEEL, 1, tip, width=1.6, outline=outline_of(SOOT))
     rig.bone("ball", (0, 0))
     rig.part("spikes", "".join(turn(spike, angle, 0, 0) for angle in range(0, 360, 40)), (0, 0), "ball")
     core = inset(ellipse(0, 0, 16), darken(DANGER, 0.2), 3, outline=outline_of(SOOT), width=2.5)

@@ -88,13 +88,19 @@ void PhysicsGround::carry(const std::vector<RefPtr<PhysicsComponent>>& riders, V
   }
 }
 
-std::vector<RefPtr<PhysicsComponent>> PhysicsGround::findRiders(float minNormalY) const {
-  std::vector<RefPtr<PhysicsComponent>> riders;
+std::vector<RefPtr<PhysicsComponent>> PhysicsGround::findOnTop(float minNormalY, const b2Fixture* fixture) const {
+  std::vector<RefPtr<PhysicsComponent>> bodies;
   for (b2ContactEdge* edge = getBody() ? getBody()->GetContactList() : nullptr; edge; edge = edge->next) {
-    if (!edge->contact->IsEnabled() || getContactManifoldVector(edge->contact).y < minNormalY) continue;
-    const RefPtr rider = of(edge->other);
-    const bool resting = rider && std::abs(rider->getVelocity().y) < kRestingSpeed;
-    if (resting && std::ranges::find(riders, rider) == riders.end()) riders.push_back(rider);
+    b2Contact* contact = edge->contact;
+    if (fixture && getContactMe(contact) != fixture) continue;
+    if (!contact->IsEnabled() || getContactManifoldVector(contact).y < minNormalY) continue;
+    if (const RefPtr body = of(edge->other); body && std::ranges::count(bodies, body) == 0) bodies.push_back(body);
   }
+  return bodies;
+}
+
+std::vector<RefPtr<PhysicsComponent>> PhysicsGround::findRiders(float minNormalY) const {
+  auto riders = findOnTop(minNormalY);
+  std::erase_if(riders, [](const auto& body) { return std::abs(body->getVelocity().y) >= kRestingSpeed; });
   return riders;
 }

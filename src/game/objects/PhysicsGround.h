@@ -32,7 +32,10 @@ class PhysicsGround : public PhysicsComponent, public Terrain {
   void placeAt(Vec2 position);
   /// The ground is on screen while any of this width round its node is.
   void setScreenWidth(float width);
-  /// The bodies that lie still on top, each once.
+  /// The bodies that touch the ground from above, each once; given one of its fixtures, those that touch that.
+  std::vector<RefPtr<PhysicsComponent>> findOnTop(float minNormalY = kRestingNormalY,
+                                                  const b2Fixture* fixture = nullptr) const;
+  /// Those of them that neither rise nor fall.
   std::vector<RefPtr<PhysicsComponent>> findRiders(float minNormalY = kRestingNormalY) const;
   static void carry(const std::vector<RefPtr<PhysicsComponent>>& riders, Vec2 offset);
   virtual void initWithSize(Size size);

@@ -67,6 +67,26 @@ TEST_F(RidingTest, TheHeroStaysPutAndCanAlwaysJumpOff) {
   }
 }
 
+TEST_F(RidingTest, ARiderIsNotCarriedIntoTheLand) {
+  const struct {
+    const char* name;
+    ObjectType type;
+    ValueMap properties;
+    Rect land;
+  } cases[] = {
+      {"platform under a wall", ObjectType::MovingGround, {{"path", R"([{"x": 400, "y": 0}])"}}, cell(7, 6, 1, 3)},
+      {"platform past a ledge", ObjectType::MovingGround, {{"path", R"([{"x": 0, "y": -400}])"}}, cell(5, 4)},
+      {"belt under a wall", ObjectType::ConveyorGround, {{"tileHeight", 32}, {"MoveSpeed", 220}}, cell(7, 6, 1, 3)},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    board(test.type, 32, test.properties);
+    place(ObjectType::Ground, test.land);
+    const auto isInside = [&] { return Rect::at(feet() + Vec2{-12, 6}, {24, 36}).intersects(test.land); };
+    EXPECT_FALSE(runUntil(isInside, 180));
+  }
+}
+
 TEST_F(RidingTest, APlatformFollowsItsPath) {
   const struct {
     int direction;

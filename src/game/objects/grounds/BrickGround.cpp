@@ -1,7 +1,5 @@
 #include "game/objects/grounds/BrickGround.h"
 
-#include <algorithm>
-
 #include "game/components/Hittable.h"
 #include "game/objects/ObjectManager.h"
 #include "game/objects/grounds/GroundTileAnimation.h"
@@ -35,15 +33,7 @@ void BrickGround::onBeginContact(b2Fixture* other, b2Contact* contact) {
 }
 
 void BrickGround::hitEnemy(b2Fixture* tile) {
-  std::vector<b2Body*> enemies;
-  for (b2ContactEdge* edge = getBody()->GetContactList(); edge; edge = edge->next) {
-    b2Contact* contact = edge->contact;
-    const bool standsOnTile = getContactMe(contact) == tile && getContactManifoldVector(contact).y >= kRestingNormalY;
-    if (standsOnTile && isEnemy(getContactOther(contact)) && std::ranges::count(enemies, edge->other) == 0) {
-      enemies.push_back(edge->other);
-    }
-  }
-  for (b2Body* body : enemies) {
-    if (auto* enemy = of<Hittable>(body)) enemy->onHitByGround();
+  for (PhysicsComponent* body : findOnTop(kRestingNormalY, tile)) {
+    if (auto* enemy = dynamic_cast<Hittable*>(body)) enemy->onHitByGround();
   }
 }

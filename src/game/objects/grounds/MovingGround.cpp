@@ -86,9 +86,6 @@ void MovingGround::updateMoving(float dt) {
 }
 
 bool MovingGround::checkGroundActive() const {
-  for (b2ContactEdge* edge = getBody()->GetContactList(); edge; edge = edge->next) {
-    b2Contact* contact = edge->contact;
-    if (isHero(getContactOther(contact)) && getContactManifoldVector(contact).y >= kRestingNormalY) return true;
-  }
-  return false;
+  return std::ranges::any_of(findOnTop(),
+                             [](const auto& body) { return body->getCategoryBits() == PhysicsCategory::Player; });
 }

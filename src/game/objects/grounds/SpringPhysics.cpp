@@ -126,15 +126,10 @@ void SpringPhysics::onEndContact(b2Fixture* other, b2Contact*) {
 }
 
 void SpringPhysics::finishedRelease() {
-  std::vector<b2Body*> onTop;
-  for (b2ContactEdge* edge = getBody()->GetContactList(); edge; edge = edge->next) {
-    const bool lies = edge->contact->IsEnabled() && getContactManifoldVector(edge->contact).y >= kTreadNormalY;
-    if (lies && of(edge->other) && std::ranges::count(onTop, edge->other) == 0) onTop.push_back(edge->other);
-  }
-  for (b2Body* body : onTop) {
-    const float speed = of(body)->getVelocity().y;
+  for (PhysicsComponent* body : findOnTop(kTreadNormalY)) {
+    const float speed = body->getVelocity().y;
     const bool jumping = speed > kRisingSpeed;
-    if (jumping) std::erase(_riders, body);
-    launch(*of(body), jumping ? speed * _jumpSpeedMultiply : _releaseSpeed);
+    if (jumping) std::erase(_riders, body->getBody());
+    launch(*body, jumping ? speed * _jumpSpeedMultiply : _releaseSpeed);
   }
 }
