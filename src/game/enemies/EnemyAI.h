@@ -28,6 +28,8 @@ class EnemyAI : public EnemyPhysics, public Hittable {
   EnemyType getType() const { return _type; }
   /// The hero, or null.
   static Node* getTarget();
+  /// Adds a new enemy or projectile beside this one, at a point of the map. Null for an unknown kind.
+  Node* spawn(EnemyType type, Vec2 position) const;
 
   /// Set by the stage on the enemies that it counts.
   bool notifyDeath = false;
@@ -62,8 +64,6 @@ class EnemyAI : public EnemyPhysics, public Hittable {
   float getFaceSign() const { return getFaceDirection() ? 1 : -1; }
   /// Whether a box in the node's space shows in the window.
   bool isInWindow(const Rect& box) const;
-  /// Adds a new enemy or projectile beside this one, at a point of the map. Null for an unknown kind.
-  Node* spawn(EnemyType type, Vec2 position) const;
 
   EnemyAnimation* _animation = nullptr;
   EnemyState* _state = nullptr;

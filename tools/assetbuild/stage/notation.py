@@ -40,7 +40,8 @@ WAYPOINT, PROP = -1, -2  # these leave no map object
 _BOX = "items gold vine"
 _SHELL = "MoveSpeed IdleTime ActiveSpeed"
 _JUMPS = "JumpTime JumpUpGround JumpDownGround JumpUpSpeed JumpDownSpeed JumpNormalSpeed"
-_BOSS = f"range weapon hp MoveSpeed AttackTime ShootTime FireballSpeed stunTime invincibleTime {_JUMPS}"
+_THROWS = "bulletSpeed bulletVelocity attackAngle"
+_BOSS = f"range weapon {_THROWS} hp MoveSpeed AttackTime ShootTime FireballSpeed stunTime invincibleTime {_JUMPS}"
 _LEAP = "trigger MoveVelocity gravityScale"
 
 # fmt: off
@@ -92,7 +93,7 @@ KINDS = (
                                                   "trigger=-12,12,0,14 isAchievement=false"),
     Kind("boulder",          117, "A", Fit.STAND, "MoveSpeed IdleTime", size=(76, 84)),
     Kind("shooter",          118, "V", Fit.STUMP, "AttackTime BulletSpeed"),
-    Kind("grokkar",         BOSS, "K", Fit.STAND, _BOSS, "range=-5,5"),
+    Kind("grokkar",         BOSS, "K", Fit.STAND, _BOSS, "range=-4,4"),
     Kind("lesson_shell",     120, "",  Fit.STAND),
     Kind("lesson",         20000, "",  Fit.SHAFT, "tutorial"),
     Kind("waypoint",    WAYPOINT, "",  Fit.STAND, "order", size=(0, 0)),

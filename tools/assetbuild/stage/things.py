@@ -2,6 +2,7 @@
 
 from dataclasses import dataclass, field
 
+from assetbuild.stage.fights import fight
 from assetbuild.stage.legend import Entry
 from assetbuild.stage.notation import BOSS, Fit
 from assetbuild.stage.terrain import SOLID, STUMP, TILE, rectangles, runs
@@ -57,7 +58,7 @@ def _place(stage, entry, column, row, columns, rows):
     x, y = round(centre - width / 2 + right), round(bottom - height - up)
     properties = dict(entry.properties)
     if kind.type == BOSS:
-        properties.setdefault("weapon", stage.zone)
+        properties = fight(properties.setdefault("weapon", stage.zone)) | properties
     return Thing(entry, (column, row + rows - 1), MapObject(kind.name, kind.type, x, y, width, height, properties))
 
 

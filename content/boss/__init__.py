@@ -1,0 +1,1 @@
+"""Grokkar the stone troll, his ten outfits and all that he throws."""
