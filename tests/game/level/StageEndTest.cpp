@@ -79,6 +79,21 @@ TEST_F(StageEndTest, MarksOnlyWhatBeatsTheRecordAsItWasBeforeTheRun) {
   EXPECT_TRUE(StageManager::_singleton->getStageData(0, 1).isUnlocked);
 }
 
+TEST_F(StageEndTest, AZonesLastStageAsksForARatingOnceAndLeadsOn) {
+  for (const char* name : {"maps/3-5.tmx", "maps/10-5.tmx"})
+    writeAsset(name, *engine::files::read("maps/test-course.tmx"));
+  play("stage 3-5");
+  reachGoal();
+  play("until layers Game,Rate; wait 60; press back; release back; until layers Game,CompletedDialog 120");
+  play("tap btnNext; until top Stage 600");
+  EXPECT_EQ(StageManager::_singleton->currentZone, 3);
+  EXPECT_EQ(StageManager::_singleton->currentStage, 0);
+
+  play("stage 10-5");
+  reachGoal();
+  play("until layers Game,CompletedDialog 600; tap btnNext; until layers Common,Dialog 600");
+}
+
 TEST(StageProgress, KeepsStarsAndEndsWithTheLastZone) {
   const StageData record{.highScore = 10, .finishTime = 40, .stars = {StageData::kShown, StageData::kShown}};
   EXPECT_EQ(improveRecord(record, {.seconds = 50}), record);
