@@ -2,11 +2,9 @@
 
 from dataclasses import dataclass
 
-from assetbuild.draw import blur, box, brush, clip, cloud, ellipse, fill, foliage, glow, hill, line, linear, mix, place
+from assetbuild.draw import box, brush, clip, cloud, ellipse, fill, foliage, glow, hill, line, linear, mix, place
 from assetbuild.draw import polygon, spline, spot
-from assetbuild.stage.zone import FAR_SIZE
-
-WIDTH, HEIGHT = FAR_SIZE
+from content.zones.common import WIDTH, birds, sky, sunbeams, upright
 
 
 @dataclass(frozen=True)
@@ -27,14 +25,6 @@ EVENING_FAR = Greenery(("#c0b4c4", "#ecd0b8"), "#ffe0b8", ("#a8a0bc", "#b8acc0",
 EVENING_FIELDS = Greenery(("#ccc890", "#e8dca4"), "#fff0b8", ("#94a898", "#acb894", "#d4d09c"), "#a09890")
 EVENING_NEAR = Greenery(("#bcc878", "#d4d48c"), "#fcf0a8", ("#80a084", "#a0b87c", "#d4d484"), "#988878")
 EVENING_HEDGE = Greenery(("#7ca474", "#546c80"), "#c0cc74", ("#689470", "#88b06c", "#bccc74"), "#807870")
-
-
-def _upright(top, bottom, *stops):
-    return linear(*stops, between=((0, top), (0, bottom)))
-
-
-def _sky(horizon, *stops):
-    return fill(box(0, -HEIGHT, WIDTH, HEIGHT), _upright(-HEIGHT, horizon, *stops))
 
 
 def _mountain(x, base, reach, height, tones, snow):
@@ -65,7 +55,7 @@ def _poplar(rng, x, y, scale, greenery):
 
 def _wooded_hill(rng, heights, greenery, trees, scale):
     ridge = [(-40 + index * (WIDTH + 80) / (len(heights) - 1), -height) for index, height in enumerate(heights)]
-    drawing = hill(ridge, 10, _upright(-max(heights), 130 - max(heights), *greenery.land), greenery.rim)
+    drawing = hill(ridge, 10, upright(-max(heights), 130 - max(heights), *greenery.land), greenery.rim)
     for x, y in sorted(rng.sample(spline(ridge, 24), trees), key=lambda point: point[1]):
         drawing += _tree(rng, x, y + rng.uniform(5, 22), scale * rng.uniform(0.75, 1.25), greenery)
     return drawing
@@ -98,17 +88,8 @@ def _cottage(wall, roof):
     return drawing + "".join(fill(box(x, -19, 9, 9, 2), "#fff0a8") for x in (-23, 14))
 
 
-def _birds(colour, *places):
-    return "".join(place(line("M-9,-2Q-4,-6 0,0Q4,-6 9,-2", colour, 1.8), *at) for at in places)
-
-
-def _sunbeams(*beams):
-    shapes = [polygon([(x, -HEIGHT), (x + n, -HEIGHT), (x + 2.4 * n + 540, -200), (x + 540, -200)]) for x, n in beams]
-    return blur("".join(fill(shape, linear(("#fffbd0", 0.34), ("#fffbd0", 0))) for shape in shapes), 6)
-
-
 def morning_far(rng):
-    drawing = _sky(-300, "#3c9cec", "#4fb0f0", "#86d0f6", "#cdeef6", "#fdf6d4") + glow(330, -690, 470, "#fffbd8", 0.9)
+    drawing = sky(-300, "#3c9cec", "#4fb0f0", "#86d0f6", "#cdeef6", "#fdf6d4") + glow(330, -690, 470, "#fffbd8", 0.9)
     for x, y, scale, opacity in ((930, -440, 1.25, 0.5), (380, -440, 0.75, 0.55), (1560, -450, 1, 0.5)):
         drawing += cloud(x, y, scale, opacity=opacity)
     for x, reach, height in ((90, 260, 200), (470, 240, 190), (980, 220, 160), (810, 270, 245), (1370, 280, 205)):
@@ -120,12 +101,12 @@ def morning_far(rng):
     drawing += _wooded_hill(rng, (290, 312, 286, 270, 296, 310, 280, 300), MORNING_FIELDS, 16, 0.32)
     river = "M760,-278C700,-256 850,-246 780,-214C700,-180 560,-130 600,0H900C800,-110 930,-170 890,-222"
     drawing += fill(river + "C860,-256 750,-258 776,-281Z", linear("#d4f2f4", "#9cdcec"))
-    drawing += _birds("#6c98c8", (1060, -530, 1), (1088, -544, 0.8), (1106, -522, 0.7))
-    return drawing + _sunbeams((170, 46), (290, 24), (370, 54))
+    drawing += birds("#6c98c8", (1060, -530, 1), (1088, -544, 0.8), (1106, -522, 0.7))
+    return drawing + sunbeams((170, 46), (290, 24), (370, 54))
 
 
 def evening_far(rng):
-    drawing = _sky(-340, "#6478cc", "#8c94dc", "#d4acd4", "#fcc4ac", "#ffe8a8") + glow(560, -420, 460, "#fff0b8", 0.9)
+    drawing = sky(-340, "#6478cc", "#8c94dc", "#d4acd4", "#fcc4ac", "#ffe8a8") + glow(560, -420, 460, "#fff0b8", 0.9)
     drawing += glow(560, -440, 130, "#fffbe0", 1) + fill(ellipse(560, -440, 50), "#fffbe4")
     clouds = ((330, -560, 1), (850, -610, 0.8), (1300, -600, 1.2), (60, -660, 0.7), (700, -830, 1), (1380, -850, 0.7))
     for x, y, scale in clouds + ((730, -452, 0.6), (1620, -500, 0.7)):
@@ -134,17 +115,17 @@ def evening_far(rng):
         drawing += _mountain(x, -330, reach, height, ("#b09cd0", "#f4ccb8", "#8c7cc0"), "#ffe4d8")
     drawing += place(_tree_keep(rng, EVENING_FAR, "#c0a4a8", "#a890a8"), 290, -392, 0.7)
     drawing += _wooded_hill(rng, (380, 400, 388, 356, 352, 366, 384, 372, 390, 376), EVENING_FAR, 40, 0.2)
-    drawing += fill(box(0, -338, WIDTH, 338), _upright(-338, -180, "#ffe8b8", "#e4c0c8", "#b0b0dc"))
+    drawing += fill(box(0, -338, WIDTH, 338), upright(-338, -180, "#ffe8b8", "#e4c0c8", "#b0b0dc"))
     for row in range(16):
         x, y, half = 560 + rng.uniform(-26, 26), -332 + row * 7, rng.uniform(20, 44) + row * 2
         drawing += brush([(x - half, y, 0.3), (x, y, 1.9), (x + half, y, 0.3)], "#fffbe0", 0.8)
     drawing += place(_windmill("#ecd4b8", "#c8acac", "#a88090"), 1180, -384, 1.05)
     drawing += _wooded_hill(rng, (330, 300, 232, 190, 200, 286, 378, 366, 322, 340), EVENING_FIELDS, 18, 0.32)
-    return drawing + _birds("#8c74a8", (690, -530, 1.1), (724, -548, 0.9), (748, -520, 0.8), (780, -540, 0.6))
+    return drawing + birds("#8c74a8", (690, -530, 1.1), (724, -548, 0.9), (748, -520, 0.8), (780, -540, 0.6))
 
 
 def _rolling_land(loop, greenery, ridge):
-    land = fill(loop.band(ridge, 10), _upright(-290, -170, *greenery.land))
+    land = fill(loop.band(ridge, 10), upright(-290, -170, *greenery.land))
     return land + fill(loop.band(ridge, lambda x: ridge(x) + 6), greenery.rim, 0.6)
 
 

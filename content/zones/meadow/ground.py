@@ -2,6 +2,7 @@
 
 from assetbuild.draw import blob, box, brush, darken, fill, flower, grass_tuft, leaf, limb, line, linear, mix, place
 from assetbuild.draw import curve, polygon, ring, solid, spark, spot, stone
+from content.zones.common import grit, ripples
 from content.zones.meadow.palette import BURROW, GRASS, GRASS_OUTLINE, LOAM, PEBBLES, ROOT, SOIL_DARK, SOIL_LIGHT
 from content.zones.meadow.palette import SOIL_OUTLINE, STEM, SUBSOIL, TOPSOIL, WATER
 
@@ -19,8 +20,7 @@ def _clod(rng, x, y, light, strength):
 
 
 def _grit(rng, points):
-    sizes = [(x, y, rng.uniform(1.2, 3.4)) for x, y in points]
-    return "".join(spot(x, y, size, size * 0.65, rng.choice(("#f0c088", "#5a2c20")), 0.3) for x, y, size in sizes)
+    return grit(rng, points, ("#f0c088", "#5a2c20"))
 
 
 def loam(loop):
@@ -134,11 +134,6 @@ def burrow_rim(loop):
     return drawing + line(loop.trace(hem, 1), darken(BURROW, 0.3), 2)
 
 
-def _ripples(rng, points, opacity):
-    spans = [(x, y, rng.uniform(9, 22)) for x, y in points]
-    return "".join(brush([(x - n, y, 0.3), (x, y + 1, 1.6), (x + n, y, 0.3)], "#fff", opacity) for x, y, n in spans)
-
-
 def brook(loop):
     rng = loop.rng
     eddies = "".join(spot(x, y, rng.uniform(26, 44), 7, "#2c80c0", 0.25) for x, y in loop.scatter(4, 56))
@@ -147,7 +142,7 @@ def brook(loop):
     return (
         fill(loop.everywhere(), WATER[0])
         + currents
-        + loop.repeat(eddies + _ripples(rng, loop.scatter(11, 30), 0.3) + bubbles)
+        + loop.repeat(eddies + ripples(rng, loop.scatter(11, 30), 0.3) + bubbles)
     )
 
 
@@ -158,7 +153,7 @@ def brook_top(loop):
     drawing += fill(loop.band(crest, loop.wave(42, 6, 3), 1), middle)
     drawing += fill(loop.band(crest, loop.teeth(21, 5, 9), 1), light) + line(loop.trace(crest, 1), "#fff", 3.4)
     pad = solid(blob("128,16 140,11 158,11 168,16 156,21 138,21"), GRASS[0], 2, width=1.2, outline=GRASS_OUTLINE)
-    shine = _ripples(rng, [(x, rng.uniform(30, 44)) for x in loop.spread(4)], 0.5) + spark(52, 22, 6)
+    shine = ripples(rng, [(x, rng.uniform(30, 44)) for x in loop.spread(4)], 0.5) + spark(52, 22, 6)
     return drawing + loop.repeat(shine + pad + flower(150, 9, 7, "#ffd0e4", petals=7, width=0.9))
 
 
