@@ -1,6 +1,6 @@
 """What several zones paint alike: skies, shafts of light, far birds, specks and ripples."""
 
-from assetbuild.draw import blur, box, brush, fill, glow, line, linear, place, polygon, spot
+from assetbuild.draw import blur, box, brush, fill, glow, line, linear, place, polygon, spark, spot
 from assetbuild.stage.zone import FAR_SIZE
 
 WIDTH, HEIGHT = FAR_SIZE
@@ -48,3 +48,13 @@ def ripples(rng, points, opacity, colour="#fff"):
     """Level streaks of light on water or sand."""
     spans = [(x, y, rng.uniform(9, 22)) for x, y in points]
     return "".join(brush([(x - n, y, 0.3), (x, y + 1, 1.6), (x + n, y, 0.3)], colour, opacity) for x, y, n in spans)
+
+
+def stars(rng, count, lowest, colour="#fff"):
+    """Stars over the far layer, fading towards the height `lowest`."""
+    drawing = ""
+    for index in range(count):
+        x, y, size = rng.uniform(0, WIDTH), rng.uniform(-HEIGHT, lowest), rng.uniform(0.7, 1.7)
+        opacity = min(1, (lowest - y) / 220) * rng.uniform(0.4, 0.95)
+        drawing += spot(x, y, size, size, colour, opacity) if index % 14 else spark(x, y, size * 4, colour, opacity)
+    return drawing
