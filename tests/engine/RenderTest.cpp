@@ -182,6 +182,14 @@ TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
   }
 }
 
+TEST_F(RenderTest, ATurnedSpriteStaysBehindTheGroundItSticksOutOf) {
+  SpriteFrame* soil = plain(kGreen, 80);
+  place(create<Sprite>(soil), {0, 0});
+  place(create<Sprite>(plain(kRed, 80)), {380, 40})->setRotation(5);
+  for (float x : {320, 400, 480}) place(create<Sprite>(soil), {x, 0});
+  expectPixels({{{420, 60}, kGreen}, {{420, 100}, kRed}});
+}
+
 TEST_F(RenderTest, OnlySolidGroundSparesTheBackdropBehindIt) {
   place(create<Sprite>(paint(1280, 720, [](int, int y) { return y < 360 ? kBlue : kRed; })), {});
   SpriteFrame* soil = plain(kGreen, 80);

@@ -1,8 +1,8 @@
-#include "WalkerTest.h"
+#include "WatchedEnemyTest.h"
 
 namespace {
 
-class Bomb : public WalkerTest {
+class Bomb : public WatchedEnemyTest {
  protected:
   void startWithLitBomb() {
     watch(EnemyType::RunningBomb, 10, 1, {{"MoveSpeed", 0}});

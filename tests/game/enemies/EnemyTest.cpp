@@ -1,4 +1,4 @@
-#include "WalkerTest.h"
+#include "WatchedEnemyTest.h"
 #include "game/components/ConfigComponent.h"
 #include "game/data/TaskTargetType.h"
 #include "game/enemies/EnemyManager.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-using Enemy = WalkerTest;
+using Enemy = WatchedEnemyTest;
 
 TEST_F(Enemy, TakesItsKeysFromTheMapThenItsEntryThenOneLevelOfSuper) {
   drawField();

@@ -16,7 +16,15 @@ struct Row {
   EnemyType type;
   std::array<int, kWayCount> outcomes;
   ValueMap properties{};  ///< whatever more it takes to keep the kind in its place
+  int settlingTicks = 10;
 };
+
+/// Makes a leaper come out at once and hang in the air.
+const ValueMap kAfloat{{"MoveVelocity", ValueMap{{"x", 0}, {"y", 1}}},
+                       {"gravityScale", 0},
+                       {"PrepareTime", 0},
+                       {"Left", -2000},
+                       {"Bottom", -2000}};
 
 // clang-format off
 const Row kRows[] = {
@@ -30,6 +38,17 @@ const Row kRows[] = {
     {EnemyType::SpinyEgg,          {Hurt, Hurt,            Bounce,          Dies,    Dies, Dies, Dies, Dies}},
     {EnemyType::Spiny,             {Hurt, Hurt,            Bounce,          Dies,    Dies, Dies, Dies, Dies}},
     {EnemyType::RunningBomb,       {Hurt, Lights | Bounce, Lights | Bounce, Lights,  Dies, Dies, Dies, Dies}},
+    {EnemyType::Maulgrim,          {Hurt, Dies | Bounce,   Dies | Bounce,   Dies,    Dies, Dies, Dies, Dies}},
+    {EnemyType::Nimbolo,           {Hurt, Dies | Bounce,   Dies | Bounce,   Dies,    Dies, Dies, Dies, Dies}},
+    // These do not rest on the shelf, so a brick does not reach them; the boulder comes down through it.
+    {EnemyType::SnapvineShooter,   {Hurt, Hurt,            Bounce,          Dies,    Dies, Dies, Nothing, Dies}},
+    {EnemyType::Snapvine,          {Hurt, Hurt,            Bounce,          Dies,    Dies, Dies, Nothing, Dies},
+     {{"IdleTime", 0}, {"AttackTime", 60}}, 100},
+    {EnemyType::AngryBoulder,      {Hurt, Hurt,            Bounce,          Nothing, Dies, Dies, Hurt, Dies}},
+    {EnemyType::FlyingFish,        {Hurt, Dies | Bounce,   Dies | Bounce,   Dies,    Nothing, Dies, Nothing, Dies},
+     kAfloat},
+    {EnemyType::LavaBubble,        {Hurt, Hurt, Hurt, Nothing, Nothing, Nothing, Nothing, Nothing},
+     kAfloat},
 };
 // clang-format on
 
@@ -57,7 +76,7 @@ class HitTable : public StageTest {
     properties.insert({{"MoveSpeed", 0}, {"JumpSpeed", 0}});
     _enemy = place(row.type, cell(kColumn, kShelf), std::move(properties));
     start(way == Weapon ? PlayerForm::Flower : PlayerForm::Big);
-    run(10);
+    run(row.settlingTicks);
   }
 
   void strike(Way way) {

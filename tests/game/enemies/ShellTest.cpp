@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "WalkerTest.h"
+#include "WatchedEnemyTest.h"
 #include "game/enemies/walkers/EnemyAICarapoTrodder.h"
 
 namespace {
 
-class Shell : public WalkerTest {
+class Shell : public WatchedEnemyTest {
  protected:
   static EnemyAICarapoTrodder* shellOf(Node* node) { return node->getComponent<EnemyAICarapoTrodder>(); }
 

@@ -35,7 +35,8 @@ void EnemyAISnapvine::updateEnemy(float dt) {
     _timer -= dt;
     if (_timer <= 0) setActive(state == State::Idle);
   }
-  if (getBody()) fitBodyToPicture();
+  // The box needs the pose, which is not worth working out off screen.
+  if (getBody() && isInWindow(_animation->getReach())) fitBodyToPicture();
 }
 
 void EnemyAISnapvine::fitBodyToPicture() {

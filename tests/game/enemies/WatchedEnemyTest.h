@@ -5,7 +5,7 @@
 #include "support/StageTest.h"
 
 /// A stage with one enemy under watch.
-class WalkerTest : public StageTest {
+class WatchedEnemyTest : public StageTest {
  protected:
   /// Level ground 24 tiles long, with the hero at its left end.
   void drawField() { draw({".@......................", "########################"}); }
