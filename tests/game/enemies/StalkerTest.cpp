@@ -156,6 +156,18 @@ TEST_F(Stalkers, NimboloFollowsAtItsHeightAndDropsABurr) {
   EXPECT_TRUE(findAll<EnemyAISpinyEgg>().front()->thrown);
 }
 
+TEST_F(Stalkers, OneKilledInItsWindUpThrowsNothing) {
+  for (const EnemyType type : {EnemyType::Maulgrim, EnemyType::SnapvineShooter, EnemyType::Nimbolo}) {
+    drawField();
+    watch(type, 2.5f, 3, {{"AttackTime", 0.2f}, {"MoveSpeed", 0}});
+    start();
+    runSeconds(0.2f);
+    enemy()->hit({1, HitType::PlayerBullet});
+    EXPECT_FALSE(runUntil([this] { return findAll<EnemyAI>().size() > 1; }, 90)) << static_cast<int>(type);
+    EXPECT_TRUE(isGone());
+  }
+}
+
 TEST_F(Stalkers, CannonFiresAtTheHeroFromEitherSideButNotFromOffScreen) {
   for (const auto& [column, hits] : {std::pair{4, true}, {16, true}, {45, false}}) {
     draw({"..........@", std::string(50, '#')});
