@@ -174,7 +174,7 @@ def add_injuries(rig, figure):
     thorns = m.show("thorn*", True)
     rig.overlay("effect_hit", 0.25, m.colour(figure, ["#ffffff", "#ff6a5a", "#ffffff"]), m.shake("root", 7, 2))
     rig.overlay(
-        "effect_invin", 0.4, thorns, m.scale("thorn*", [1, 1.12, 1]), m.dark(figure, ["#200008", "#781830", "#200008"])
+        "effect_invin", 0.4, thorns, m.scale("thorn*", [1, 1.12, 1]), m.dark(figure, ["#200008", "#500c20", "#200008"])
     )
     rig.overlay(
         "effect_endinvin",
