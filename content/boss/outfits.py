@@ -208,9 +208,10 @@ def rolled_beetle():
     return place(beetle.dome(), 0, 38, 0.9)
 
 
-# fmt: off
 OUTFITS = (
-    Outfit("#8f98a6", "#ffb03a", "#b0503a", "#dcb872", moss_hair, moss_mantle, lambda: crystals("#ffb03a"), missiles.stone),
+    Outfit(
+        "#8f98a6", "#ffb03a", "#b0503a", "#dcb872", moss_hair, moss_mantle, lambda: crystals("#ffb03a"), missiles.stone
+    ),
     Outfit("#c8906a", "#3ce0d0", "#2ca8a8", GOLD, turban, brass_mantle, cactus, rolled_beetle),
     Outfit("#6c9488", "#f078d0", "#e8a02c", "#8cd03c", leaf_crown, orchid_mantle, plumes, missiles.quill_fan),
     Outfit("#7c7cb0", "#5ce0f0", "#8a5a38", "#c8c8d8", miner_helmet, geode, lambda: crystals("#b88cf8"), missiles.sack),
@@ -218,7 +219,15 @@ OUTFITS = (
     Outfit("#8c9cc0", "#ffe45a", "#b02c50", GOLD, top_hat, epaulette, starry_cape, missiles.piano),
     Outfit("#c4ac84", "#5cf0c0", "#c03c34", GOLD, crested_helmet, bronze_mantle, column, missiles.orb),
     Outfit("#84b4d4", "#ff8cb0", "#5c5cb0", SNOW, fur_hat, snow_mantle, lambda: crystals("#9ce8f8"), missiles.urchin),
-    Outfit("#9480a8", "#7cf890", "#3c7c5c", "#c8c8d8", pumpkin_lid, candles, lambda: cape("#6a2c70", "#7cf890"), missiles.coil),
+    Outfit(
+        "#9480a8",
+        "#7cf890",
+        "#3c7c5c",
+        "#c8c8d8",
+        pumpkin_lid,
+        candles,
+        lambda: cape("#6a2c70", "#7cf890"),
+        missiles.coil,
+    ),
     Outfit("#c8c0dc", "#ffc02c", "#7c48c8", GOLD, crown, cloud_mantle, sunburst, missiles.disk),
 )
-# fmt: on

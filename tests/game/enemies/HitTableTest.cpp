@@ -49,6 +49,8 @@ const Row kRows[] = {
      kAfloat},
     {EnemyType::LavaBubble,        {Hurt, Hurt, Hurt, Nothing, Nothing, Nothing, Nothing, Nothing},
      kAfloat},
+    {EnemyType::Grokkar,           {Hurt, Bounce,          Bounce,          Nothing, Nothing, Nothing, Dies, Nothing},
+     {{"weapon", 1}, {"hp", 8}, {"AttackTime", 9}, {"ShootTime", 9}, {"JumpTime", 9}}},
 };
 // clang-format on
 
