@@ -1,6 +1,6 @@
 """Fendrel's house: a great old oak with a round door, drawn about the middle of its foot."""
 
-from assetbuild.draw import blur, box, brush, contact_shadow, ellipse, fill, flower, foliage, glow
+from assetbuild.draw import blur, box, brush, contact_shadow, curve, ellipse, fill, flower, foliage, glow
 from assetbuild.draw import grass_tuft, inset, leaf, limb, line, place, plank, polygon, radial, seeded, solid, stone
 from content.ui.palette import GOLD, RED, WOOD, WOOD_DARK, WOOD_OUTLINE
 from content.ui.panels import stud
@@ -11,8 +11,8 @@ TRUNK = (
     "M-235,4C-170,-20 -150,-70 -146,-170C-142,-260 -150,-330 -215,-440L-120,-470Q-70,-400 -30,-480H60"
     "Q90,-400 150,-470L215,-430C150,-340 140,-260 146,-170C150,-70 175,-22 240,4Q190,20 130,4H-120Q-180,20 -235,4Z"
 )
-CHIMNEY_TOP = (-205, -262)
-LANTERN_HOOK = (232, -292)
+CHIMNEY_TOP = (-186, -262)
+LANTERN_HOOK = (218, -292)
 
 
 def _bark(rng):
@@ -66,12 +66,13 @@ def _chimney():
 
 def house():
     rng = seeded("cottage")
-    bough = solid(limb("120,-250,24 180,-290,14 250,-298,9 290,-322,4"), BARK, 5, width=3, outline=WOOD_OUTLINE)
-    bough += "".join(leaf(286, -318, 40, angle) for angle in (-90, -30, 24))
+    bough = solid(limb("120,-250,24 180,-290,14 236,-298,9 256,-326,4"), BARK, 5, width=3, outline=WOOD_OUTLINE)
+    bough += "".join(leaf(254, -322, 36, angle) for angle in (-130, -76, -20))
     trunk = solid(TRUNK, BARK, 24, _bark(rng), 3.4, WOOD_OUTLINE)
     ivy = "".join(
         leaf(-132 + index % 2 * 6, -30 - index * 17, 26, -140 + index % 2 * 100, width=1.6) for index in range(9)
     )
+    ivy = line(curve("-126,0 -132,-50 -126,-100 -132,-170"), "#2f7a3c", 3) + ivy
     grass = "".join(grass_tuft(x, 14, rng.uniform(1.1, 1.7)) for x in (-226, -190, -150, -112, 112, 160, 200, 232))
     fittings = _door(rng) + _porch_roof() + _window(48, -272, 32) + _flower_box(rng, 48, -232) + _window(-72, -246, 17)
     return contact_shadow(10, 8, 290, 30, "#1c5c30") + _chimney() + bough + trunk + ivy + fittings + grass
@@ -83,9 +84,13 @@ def crown(name, clumps):
     for x, y, radius in clumps:
         drawing += foliage(rng, x + 4, y + 12, radius, radius * 0.62, ("#1f6a48",) * 3, 17)
         drawing += foliage(rng, x, y, radius, radius * 0.62, LEAVES, 17)
-        for _ in range(4):
+        for side in (-0.5, 0.05, 0.55):
+            drawing += foliage(
+                rng, x + side * radius, y + rng.uniform(0.1, 0.35) * radius, radius * 0.38, radius * 0.24, LEAVES, 11
+            )
+        for _ in range(9):
             at = (x + rng.uniform(-0.7, 0.7) * radius, y + rng.uniform(-0.3, 0.45) * radius)
-            drawing += leaf(*at, 24, rng.uniform(20, 160), LEAVES[-1], 1.2)
+            drawing += leaf(*at, 22, rng.uniform(20, 160), LEAVES[-1], 1.2)
     return drawing
 
 

@@ -20,7 +20,7 @@ def _strip(height, rim, outline, face, margin):
 
 
 def _task_button(colour):
-    return Picture.sized(button(3, 4, 170, 70, colour, 24, 7), 176, 80)
+    return Picture.sized(button(3, 4, 170, 71, colour, 24, 5), 176, 80)
 
 
 def _slot(colour):

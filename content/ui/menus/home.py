@@ -4,7 +4,7 @@ Every window shows the middle 1280 x 720. The hero stands on the flagstones, at 
 """
 
 from assetbuild.draw import Picture, cloud, contact_shadow, ellipse, fill, glow, grass_tuft, hill, leaf, line
-from assetbuild.draw import linear, place, puff, ring, seeded, solid, spot, stone
+from assetbuild.draw import linear, place, polar, puff, ring, seeded, solid, spot, stone
 from assetbuild.rig import Placed, Rig
 from assetbuild.rig import motion as m
 from content.ui.menus import cottage
@@ -15,13 +15,14 @@ from content.zones.meadow.palette import PETALS
 
 WIDTH, HEIGHT = 1680, 960
 SECONDS = 24
-HOUSE, HERO = (420, 622), (840, 650)
+PAVING = ("#f4e4bc", "#ecd8b0", "#e4cca4")
+HOUSE, HERO = (436, 622), (840, 650)
 CROWNS = {
     "crown_back": ((-330, -520, 150), (-130, -590, 170), (110, -590, 160), (-380, -400, 100)),
     "crown_left": ((-250, -440, 130), (-90, -470, 130)),
     "crown_right": ((190, -470, 120), (50, -450, 120)),
 }
-SWAYING = ((1130, 640, 1.5), (1480, 690, 1.9), (130, 690, 1.8))  # sunflowers: x, y and scale
+SWAYING = ((1130, 640, 1.5), (1560, 700, 1.9), (130, 690, 1.8))  # sunflowers: x, y and scale
 BUTTERFLIES = (((1070, 470), "#ff9cc0"), ((640, 520), "#ffd858"), ((1260, 560), "#b89cf8"))
 
 
@@ -32,7 +33,7 @@ def _garden(rng):
         x, y = rng.uniform(0, WIDTH), rng.uniform(620, HEIGHT)
         drawing += spot(x, y, rng.uniform(50, 130), (y - 540) * 0.04, rng.choice(("#d4f484", "#3c9838")), 0.25)
     drawing += enlarged(props.blossom_tree(rng), 1590, 600, 1.5) + enlarged(props.bush(rng), 90, 600, 1.9)
-    drawing += "".join(enlarged(props.fence(rng), x, 596, 1.2) for x in (1250, 1390))
+    drawing += "".join(enlarged(props.fence(rng), x, 596, 1.2) for x in (1236, 1404))
     drawing += enlarged(props.bush(rng), 690, 600, 1.2) + enlarged(props.signpost(rng), 1040, 604, 1.3)
     for y in range(612, HEIGHT, 4):
         plant = grass_tuft(0, 0) if y % 12 else props.posy(rng, rng.sample(PETALS, 3))
@@ -43,12 +44,18 @@ def _garden(rng):
 
 def _flagstones(rng):
     x, y = HERO
-    drawing = fill(ellipse(x, y + 6, 176, 42), "#5caa3c", 0.6) + fill(
-        ellipse(x, y + 2, 164, 36), linear("#fcf2cc", "#f4d89c")
-    )
-    steps = ((540, 652, 30), (612, 660, 32), (872, 716, 46), (896, 770, 54), (868, 834, 62), (896, 908, 70))
+    drawing = fill(ellipse(x, y + 6, 176, 42), "#5caa3c", 0.6) + fill(ellipse(x, y + 2, 164, 36), "#c8b078")
+    for count, across, down, size in ((13, 146, 31, 27), (7, 84, 17, 33), (1, 0, 0, 44)):
+        for angle in sorted(
+            (360 * (index + 0.3) / count for index in range(count)), key=lambda turn: polar(1, turn)[1]
+        ):
+            east, south = polar(1, angle)
+            drawing += stone(
+                rng, x + east * across, y + south * down, size, size * 0.28, rng.choice(PAVING), 1.6, "#a08058"
+            )
+    steps = ((548, 652, 30), (620, 660, 32), (872, 716, 46), (896, 770, 54), (868, 834, 62), (896, 908, 70))
     drawing += "".join(stone(rng, across, down, size, size * 0.32, "#ecd8b0") for across, down, size in steps)
-    return drawing + contact_shadow(x, y, 96, 14)
+    return drawing + contact_shadow(x, y, 84, 11)
 
 
 def _scenery():

@@ -12,7 +12,7 @@ SHEET = "rate_dialog"
 def frames():
     tick_box = solid(box(-34, -34, 68, 68, 18), WOOD, 3, outline=WOOD_OUTLINE)
     tick_box += inset(box(-26, -26, 52, 52, 11), CREAM, 4, outline=WOOD_OUTLINE)
-    hearts = place(icon("heart", 36), 84, -14, rotate=18) + place(icon("heart", 24), -84, 22, rotate=-20)
+    hearts = place(icon("heart", 32), 76, -22, rotate=18) + place(icon("heart", 24), -84, 22, rotate=-20)
     return {
         "rate_star": icon_picture("star", 104),
         "rate_star_empty": icon_picture("star_empty", 104),

@@ -99,17 +99,27 @@ def _shop():
         **controls.with_pressed("shop_btn_buy", _buy_button),
         **_tab("shop_btn_2", "coin", (206, 82), 156, foot=7),
         **_tab("shop_btn_4", "bag", (206, 82), 156, left=5),
-        **{name: Picture.centred(drawing, 200, 190) for name, drawing in wares.items()},
+        **{name: Picture.centred(place(drawing, 0, 20, 0.96), 200, 220) for name, drawing in wares.items()},
     }
 
 
 def _skin_row():
     card = place(panels.plate(ROW_WIDTH - 16, ROW_HEIGHT - 6, 30, 8), 12, 4)
-    lawn = fill(ellipse(540, 176, 150, 34), "#a4d468") + fill(ellipse(540, 180, 130, 30), "#8cc450")
+    tan = fill(box(0, 0, ROW_WIDTH, ROW_HEIGHT), "#e8b860", 0.3)  # or the white price would be lost when it turns grey
+    lawn = tan + fill(ellipse(540, 176, 150, 34), "#a4d468") + fill(ellipse(540, 180, 130, 30), "#8cc450")
     bed = inset(ellipse(*MARK, 38), WELL, 4, outline="#b89058")
     return Picture.sized(
         card + clip(box(24, 16, ROW_WIDTH - 40, ROW_HEIGHT - 33, 21), lawn) + bed, ROW_WIDTH, ROW_HEIGHT
     )
+
+
+def _storage_slot(width=112, height=104):
+    """Dark, under an item's white count."""
+    frame = solid(box(3, 3, width - 6, height - 6, 20), lighten(WOOD, 0.15), 3, outline=WOOD_OUTLINE)
+    cloth = inset(
+        box(9, 9, width - 18, height - 18, 14), radial("#3c8c80", "#1c5458", radius=0.7), 4, outline=WOOD_OUTLINE
+    )
+    return Picture.sized(frame + cloth, width, height)
 
 
 def _stand():
@@ -131,7 +141,7 @@ def _stand():
 
 def _inventory():
     return {
-        "inventory_bg_item_1": Picture.sized(panels.plate(104, 100, 22, 6), 104, 100),
+        "inventory_bg_item_1": _storage_slot(),
         "inventory_bg_item_2": _skin_row(),
         "inventory_stand": _stand(),
         "inventory_ic_gem": icon_picture("gem", 72),
@@ -147,4 +157,4 @@ def frames():
 
 
 def pictures():
-    return {"images/popup_storage.png": Picture.sized(panels.well(704, 446, 16, WOOD_DARK), 704, 446)}
+    return {"images/popup_storage.png": Picture.sized(panels.well(708, 450, 12), 708, 450)}
