@@ -10,6 +10,7 @@
 #include "game/data/SaveManager.h"
 #include "game/level/GameLayer.h"
 #include "game/level/StageMap.h"
+#include "game/player/PlayerConfig.h"
 #include "game/player/PlayerState.h"
 #include "game/stages/StageManager.h"
 #include "game/ui/CommonLayer.h"
@@ -93,6 +94,8 @@ const std::map<std::string, std::function<Value(const Simulation&)>> kKeys{
     {"hero_y", inStage([](Stage stage) { return stage.getMap()->getPlayer()->getPosition().y; })},
     {"hero_form", inStage([](Stage stage) { return static_cast<int>(stage.getPlayerState()->getForm()); })},
     {"hero_state", inStage([](Stage stage) { return static_cast<int>(stage.getPlayerState()->getState()); })},
+    {"hero_skin",
+     inStage([](Stage stage) { return stage.getMap()->getPlayer()->getComponent<PlayerConfig>()->characterId; })},
     {"lives", inStage(&GameLayer::getLives)},
     {"deaths", inStage([](Stage stage) { return stage.getTally().deaths; })},
     {"score", inStage([](Stage stage) { return stage.getTally().score; })},

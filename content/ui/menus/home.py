@@ -33,7 +33,7 @@ def _garden(rng):
         x, y = rng.uniform(0, WIDTH), rng.uniform(620, HEIGHT)
         drawing += spot(x, y, rng.uniform(50, 130), (y - 540) * 0.04, rng.choice(("#d4f484", "#3c9838")), 0.25)
     drawing += enlarged(props.blossom_tree(rng), 1590, 600, 1.5) + enlarged(props.bush(rng), 90, 600, 1.9)
-    drawing += "".join(enlarged(props.fence(rng), x, 596, 1.2) for x in (1236, 1404))
+    drawing += "".join(enlarged(props.fence(rng), x, 596, 1.2) for x in (1236, 1409))
     drawing += enlarged(props.bush(rng), 690, 600, 1.2) + enlarged(props.signpost(rng), 1040, 604, 1.3)
     for y in range(612, HEIGHT, 4):
         plant = grass_tuft(0, 0) if y % 12 else props.posy(rng, rng.sample(PETALS, 3))

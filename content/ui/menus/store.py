@@ -136,7 +136,7 @@ def _stand():
     plants += "".join(grass_tuft(x, 216, 1.2) for x in (-96, 20, 92))
     twinkles = spark(-150, -60, 12) + spark(160, -10, 9) + spark(136, -130, 14)
     drawing = light + glow(0, 0, 215, "#e8f890", 0.3) + contact_shadow(0, 204, 190, 16) + bark + top + plants + twinkles
-    return Picture.centred(drawing, 440, 440)
+    return Picture.centred(drawing, 440, 470)
 
 
 def _inventory():
@@ -157,4 +157,5 @@ def frames():
 
 
 def pictures():
-    return {"images/popup_storage.png": Picture.sized(panels.well(708, 450, 12), 708, 450)}
+    """The slots lie a little right of the middle of their view, and so does the hollow behind them."""
+    return {"images/popup_storage.png": Picture.sized(place(panels.well(690, 448, 12), 22), 712, 448)}

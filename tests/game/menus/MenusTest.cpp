@@ -1,0 +1,178 @@
+#include "../ui/ScreenTest.h"
+#include "engine/base/Calendar.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "game/data/DailyTaskManager.h"
+#include "game/data/InventoryManager.h"
+#include "game/data/SaveManager.h"
+#include "game/data/Skins.h"
+#include "game/level/StageProgress.h"
+#include "game/menus/FreeGemVideo.h"
+#include "game/menus/store/ShopLayer.h"
+#include "game/services/Ads.h"
+#include "game/services/FireUtils.h"
+#include "game/stages/StageManager.h"
+#include "game/ui/CommonLayer.h"
+#include "game/ui/Navigation.h"
+#include "sdk/device/Device.h"
+
+namespace {
+
+class MenusTest : public ScreenTest {
+ protected:
+  MenusTest() {
+    for (const char* sheet : {"menus", "rate_dialog", "stage_map", "store", "wardrobe"}) {
+      engine::SpriteFrameCache::get().addSheet(format("%s.plist", sheet));
+    }
+    save().setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now()));
+  }
+
+  static SaveManager& save() { return *SaveManager::_singleton; }
+
+  static void goHome() {
+    navigation::openHome();
+    run();
+  }
+
+  static void loadTasks(const std::string& json) {
+    save().setString(SaveKey::DailyTasks, json);
+    DailyTaskManager::_singleton->init();
+  }
+
+  /// Taps, and lets a popup grow.
+  static void choose(std::string_view name) {
+    tapWidget(name);
+    runSeconds(0.3f);
+  }
+
+  static void startVideo() {
+    ASSERT_TRUE(runUntil([] { return pelmora::admob::hasRewarded(FreeGemVideo::kRewardedSlot); }));
+    choose("btnWatch");
+    choose("okButton");
+  }
+
+  static std::string redDot() {
+    const auto* dot = CommonLayer::_instance->require<engine::Button>("redDot");
+    return dot->isVisible() ? dot->getTitle()->getText() : "hidden";
+  }
+};
+
+TEST_F(MenusTest, APurchaseNeedsItsWholePriceAndNoMore) {
+  const struct {
+    const char* button;
+    int gold, gems;
+    int goldAfter, gemsAfter, mushroomsGained;
+  } cases[] = {
+      {"itempack_2_gold", 299, 99, 299, 99, 0}, {"itempack_2_gold", 300, 99, 0, 99, 3},
+      {"itempack_2_gem", 999, 9, 999, 9, 0},    {"itempack_2_gem", 999, 10, 999, 0, 3},
+      {"goldpack_1_gem", 5, 9, 5, 9, 0},        {"goldpack_1_gem", 5, 10, 255, 0, 0},
+  };
+  const auto mushrooms = [] { return InventoryManager::_singleton->getGameItemByType(GameItemType::Mushroom).count; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(format("%s with %d and %d", c.button, c.gold, c.gems));
+    save().setInt(SaveKey::Gold, c.gold);
+    save().setInt(SaveKey::Gem, c.gems);
+    const int before = mushrooms();
+    navigation::openShop();
+    choose(c.button[0] == 'i' ? "btnItem" : "btnGold");
+    choose(c.button);
+    EXPECT_EQ(stack(), "Common* Dialog");
+    EXPECT_EQ(save().getInt(SaveKey::Gold), c.goldAfter);
+    EXPECT_EQ(CommonLayer::_instance->require<engine::Label>("txtGem")->getText(), std::to_string(c.gemsAfter));
+    EXPECT_EQ(mushrooms() - before, c.mushroomsGained);
+  }
+}
+
+TEST_F(MenusTest, ASkinIsNotPaidForUnlessItIsSaved) {
+  save().setInt(SaveKey::Gem, 500);
+  goHome();
+  choose("btnInventory");
+  runSeconds(1);
+  choose("skin1");
+  ASSERT_TRUE(save().execSql(
+      "CREATE TRIGGER full BEFORE INSERT ON DATA WHEN NEW.KEY = 2 BEGIN SELECT RAISE(ABORT, 'full'); END;"));
+  choose("yesButton");
+  EXPECT_EQ(save().getInt(SaveKey::Gem), 500);
+  EXPECT_FALSE(Skins::isOwned(1));
+}
+
+TEST_F(MenusTest, TheRedDotFollowsTheTasks) {
+  loadTasks(R"({"400": {"currentLevel": 1, "currentValue": 800}, "401": {"currentLevel": 2, "currentValue": 9}})");
+  goHome();
+  EXPECT_EQ(redDot(), "1");
+  choose("btnDailyTask");
+  choose("btnCollect400");
+  pressBack();
+  EXPECT_EQ(redDot(), "!");
+
+  reportTaskProgress(TaskTargetType::Distance, 800);
+  choose("btnDailyTask");
+  for (const char* button : {"btnCollect400", "btnCollect401"}) {
+    choose(button);
+    EXPECT_FALSE(layers().getTopLayer()->require<engine::Button>(button)->isEnabled());
+  }
+  pressBack();
+  EXPECT_EQ(redDot(), "hidden");
+  EXPECT_EQ(save().getInt(SaveKey::Gem), 7);
+}
+
+TEST_F(MenusTest, AGoButtonLeadsToItsStageOrTheFurthestOpenOne) {
+  loadTasks(R"({"1": {}, "3": {}, "5": {}})");
+  for (StageId id; id.zone < 1 || id.stage < 2; id = *getStageAfter(id)) unlockStageAfter(id);
+  const StageManager& stages = *StageManager::_singleton;
+  for (const auto& [button, stage] : {std::pair{"btnGo5", "2-3"}, {"btnGo1", "1-2"}, {"btnGo3", "2-1"}}) {
+    goHome();
+    choose("btnDailyTask");
+    choose(button);
+    EXPECT_TRUE(runUntil([] { return stack() == "Common Stage"; })) << button;
+    EXPECT_EQ(format("%d-%d", stages.currentZone + 1, stages.currentStage + 1), stage);
+  }
+}
+
+TEST_F(MenusTest, ADamagedSaveStillOpensEveryScreen) {
+  loadTasks(R"({"0": {}, "77": {}, "400": {"currentLevel": -4}, "401": 3})");
+  for (const int skin : {-1, 5}) {
+    save().setInt(SaveKey::SelectedSkin, skin);
+    goHome();
+    for (const char* button : {"btnDailyTask", "btnAdventure", "btnInventory"}) {
+      choose(button);
+      pressBack();
+    }
+    EXPECT_EQ(Skins::getSelected(), 0);
+  }
+}
+
+TEST_F(MenusTest, FreeGemsArePaidEvenIfTheScreenHasGoneAndThenRunOut) {
+  FireUtils::init();
+  pelmora::admob::init();
+  runSeconds(2);
+  save().setInt(SaveKey::FreeGemVideos, 2);
+  goHome();
+  startVideo();
+  layers().setLayer(create<PlainLayer>("Elsewhere"));
+  EXPECT_TRUE(runUntil([] { return save().getInt(SaveKey::Gem) >= 2; }));
+  EXPECT_EQ(stack(), "Elsewhere");
+
+  goHome();
+  startVideo();
+  EXPECT_TRUE(runUntil([] { return stack() == "Common* Dialog"; }));
+  EXPECT_FALSE(CommonLayer::_instance->require("btnWatch")->isVisible());
+  EXPECT_EQ(save().getInt(SaveKey::FreeGemVideos), 0);
+}
+
+TEST_F(MenusTest, OnlyFiveStarsOpenTheStore) {
+  goHome();
+  for (const auto& [last, links] : {std::pair{"okBtn", 0u}, {"btnStar5", 1u}}) {
+    int closings = 0;
+    BaseLayer* popup = navigation::newRatePopup([&closings] { ++closings; });
+    layers().pushLayer(popup, false);
+    choose("btnStar3");
+    tap(popup->require("RatePopup2")->findDescendant(last)->getWorldPosition());
+    runSeconds(0.3f);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(sdk::device::getOpenedUrls().size(), links);
+  }
+  EXPECT_EQ(Milestones::getRateShowings(), 2);
+}
+
+}  // namespace
