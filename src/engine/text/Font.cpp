@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 1024;
+constexpr char32_t kNoBreakSpace = 0xa0;
 
 float toFraction(int measure) { return static_cast<float>(measure) / kMeasuringSize; }
 
@@ -51,6 +52,7 @@ float Font::getLineHeight() const { return toFraction(TTF_FontHeight(_measuring.
 float Font::getAscent() const { return toFraction(TTF_FontAscent(_measuring.get())); }
 
 float Font::getAdvance(char32_t letter) const {
+  if (letter == kNoBreakSpace) return getAdvance(' ');  // many fonts lack it
   const auto [entry, isNew] = _advances.try_emplace(letter);
   if (isNew) {
     int advance = 0;
@@ -65,6 +67,7 @@ float Font::getKerning(char32_t left, char32_t right) const {
 }
 
 Font::Raster Font::rasterise(char32_t letter, int size) const {
+  if (letter == kNoBreakSpace) return rasterise(' ', size);
   TTF_Font* face = _drawing.get();
   int minX = 0;
   int maxY = 0;
