@@ -58,6 +58,11 @@ def png_bytes(image):
     return buffer.getvalue()
 
 
+def palette_png_bytes(image):
+    """In 256 colours, at about a third of the size: for scenery that fills the screen."""
+    return png_bytes(image.quantize(method=Image.Quantize.LIBIMAGEQUANT))
+
+
 def jpeg_bytes(image):
     if not is_opaque(image):
         raise ValueError("a JPEG picture must be covered to its edges")

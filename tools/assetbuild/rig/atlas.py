@@ -9,14 +9,14 @@ from PIL import Image
 from assetbuild import cache, packer, project, raster
 
 
-def atlas_files(folder, name, regions):
+def atlas_files(folder, name, regions, palette=False):
     """{path: bytes} of an atlas and its pages. `regions` is {"page/picture": PNG bytes}."""
     groups = defaultdict(dict)
     for region in sorted(regions):
         groups[region.partition("/")[0]][region] = regions[region]
     files, lines = {}, [f"density {raster.DENSITY}"]
     for group, pictures in groups.items():
-        for number, (png, size, placements) in enumerate(_pages(pictures), 1):
+        for number, (png, size, placements) in enumerate(_pages(pictures, palette), 1):
             page = f"{name}_{group}_{number}.png"
             files[f"{folder}/{page}"] = png
             lines.append(f"page {page} {size[0]} {size[1]}")
@@ -25,15 +25,16 @@ def atlas_files(folder, name, regions):
     return files
 
 
-def _pages(pictures):
+def _pages(pictures, palette):
     """Remembered, since a change to one creature leaves most groups as they were. Names stand for the pixels."""
 
     def pack():
         pages = packer.pack({region: Image.open(io.BytesIO(png)) for region, png in pictures.items()})
-        return pickle.dumps([(raster.png_bytes(page.image), page.image.size, _boxes(page)) for page in pages])
+        encode = raster.palette_png_bytes if palette else raster.png_bytes
+        return pickle.dumps([(encode(page.image), page.image.size, _boxes(page)) for page in pages])
 
     tools = [file.read_bytes() for file in project.source_files([__name__])]
-    return pickle.loads(cache.remember("rig-pages", cache.digest(*tools, *pictures), pack))
+    return pickle.loads(cache.remember("rig-pages", cache.digest(*tools, str(palette), *pictures), pack))
 
 
 def _boxes(page):

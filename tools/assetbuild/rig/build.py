@@ -45,7 +45,7 @@ def bake(rigs, with_json=False):
         if with_json:
             baked.files[f"{folder}/{rig.name}.json"] = encoding.to_json(document)
         if rig.atlas_name() == rig.name:
-            baked.files |= atlas_files(folder, rig.name, regions)
+            baked.files |= atlas_files(folder, rig.name, regions, rig.palette)
         else:
             baked.shared.setdefault(rig.atlas_name(), {}).update(regions)
     return baked

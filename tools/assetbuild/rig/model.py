@@ -61,10 +61,11 @@ class Rig:
     `origin` is the point of the drawing that stands on the node's position, and `scale` the design pixels to a unit
     of the drawing. Rigs in the folder "ui" get an atlas of their own name and all others share the in-level one,
     unless `atlas` says otherwise. Rigs that name a `page` keep their pictures on pages apart, which are loaded only
-    where one of them appears. A lower `density` suits very large or soft pictures.
+    where one of them appears. A lower `density` suits very large or soft pictures, and `palette` stores an
+    atlas of the rig's own in 256 colours.
     """
 
-    def __init__(self, name, folder, origin=(0, 0), scale=1, atlas=None, page="common", density=DENSITY):
+    def __init__(self, name, folder, origin=(0, 0), scale=1, atlas=None, page="common", density=DENSITY, palette=False):
         if folder not in FOLDERS:
             raise ValueError(f"{name}: the folder must be one of {FOLDERS}")
         self.name = name
@@ -73,6 +74,7 @@ class Rig:
         self.atlas = atlas or (OWN_ATLAS if folder == "ui" else INGAME_ATLAS)
         self.page = page
         self.density = density
+        self.palette = palette
         self.bones = {ROOT: Bone(origin, None)}
         self.slots = {}
         self.skins = {DEFAULT_SKIN: {}}

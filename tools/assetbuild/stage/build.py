@@ -2,11 +2,9 @@
 
 from functools import partial
 
-from PIL import Image
-
 from assetbuild.pipeline import Job
 from assetbuild.project import CONTENT, ROOT
-from assetbuild.raster import jpeg_bytes, png_bytes
+from assetbuild.raster import jpeg_bytes, palette_png_bytes
 from assetbuild.sheets import single_frame_index
 from assetbuild.stage.backgrounds import far_image, near_image
 from assetbuild.stage.compiler import compile_stage
@@ -30,16 +28,16 @@ def _zone_files(number):
     sheet = tileset.image()
     files = {
         f"images/{tileset.name}.plist": single_frame_index(tileset.name, f"tiles/{tileset.name}", sheet),
-        f"images/{tileset.name}.png": _compact_png(sheet),
-        f"maps/tiles/{tileset.name}.png": _compact_png(tileset.image(density=1)),
+        f"images/{tileset.name}.png": palette_png_bytes(sheet),
+        f"maps/tiles/{tileset.name}.png": palette_png_bytes(tileset.image(density=1)),
     }
     for variant, background in enumerate(zone_art(number).backgrounds, 1):
         name = f"background/background_{number}_{variant}"
         files[f"{name}_layer1.jpg"] = jpeg_bytes(far_image(background))
-        files[f"{name}_layer2.png"] = _compact_png(near_image(background))
+        files[f"{name}_layer2.png"] = palette_png_bytes(near_image(background))
     return files
 
 
-def _compact_png(image):
+def palette_png_bytes(image):
     """Ten zones in full colour would take more room than all the other assets together."""
     return png_bytes(image.quantize(method=Image.Quantize.LIBIMAGEQUANT))
