@@ -1,20 +1,7 @@
 """What is pressed on the stage map and in its popup."""
 
-from assetbuild.draw import (
-    Picture,
-    box,
-    clip,
-    contact_shadow,
-    ellipse,
-    fill,
-    glow,
-    line,
-    place,
-    polygon,
-    solid,
-    spark,
-    glint,
-)
+from assetbuild.draw import Picture, box, clip, contact_shadow, ellipse, fill, glint, glow, line, place, polygon, solid
+from assetbuild.draw import spark
 from assetbuild.rig import Placed, Rig
 from assetbuild.rig import motion as m
 from content.ui.controls import round_face

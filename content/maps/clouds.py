@@ -1,13 +1,16 @@
-"""Above the Clouds: by a rainbow from isle to isle, past a balloon and a beanstalk, to the last and golden castle."""
+"""Above the Clouds: by rope bridges from isle to isle, past a balloon and a beanstalk, to the last and golden castle."""
 
-from assetbuild.draw import box, cloud, curve, ellipse, fill, leaf, limb, line, place, puff, ring, solid, star
+from math import dist
+
+from assetbuild.draw import box, cloud, curve, ellipse, fill, leaf, limb, line, place, plank, puff, ring, solid, spline
+from assetbuild.draw import spot, star
 from assetbuild.rig import motion as m
 from content.maps import land, life, props
 from content.maps.diorama import ISLAND, Diorama
 
 GROUND = land.Ground("#ffe490", "#f4b858", "#b898dc", "")
-RAINBOW = ("#ff8c98", "#ffb870", "#fff090", "#98e8a8", "#88c8ff")
 BLOSSOM = ("#e888b8", "#ffb0c8", "#ffe0e4")
+PLANK_SPACING = 13
 MARBLE, GOLD, CLOUD_EDGE = "#fff0f0", "#ffc233", "#9878c8"
 
 
@@ -36,7 +39,7 @@ def _billow(rng, x, y, radius, colour="#fff4f0"):
 
 def _sea(rng):
     """Rows of cloud, which fill the place that land has on the other maps."""
-    drawing = ""
+    drawing = spot(ISLAND.x, 500, 500, 140, "#d8b0e0")
     for y, colour in ((372, "#ffd8c8"), (430, "#fcd0d4"), (496, "#f0c8e4"), (566, "#e0c4f0"), (636, "#d0bcf4")):
         reach = ISLAND.radius_x - 92 - abs(y - 450) ** 2 / 260
         for share in (-1, 1, -0.72, 0.72, -0.43, 0.43, -0.14, 0.14):
@@ -44,11 +47,15 @@ def _sea(rng):
     return drawing
 
 
-def _rainbow(way):
+def _rope_bridges(rng, way):
     path = curve(way)
-    bands = "".join(place(line(path, colour, 10), 0, (index - 2) * 7) for index, colour in enumerate(RAINBOW))
-    edge = "".join(place(line(path, CLOUD_EDGE, 15), 0, drop) for drop in (-14, -7, 0, 7, 14, 18))
-    return edge + bands + line(path, "#fff", 4, 0.9, "3 15")
+    planks, last = "", (0, 0)
+    for x, y in spline(way, 12):
+        if dist((x, y), last) >= PLANK_SPACING:
+            planks += plank(rng, x - 6, y - 17 + rng.uniform(-1.5, 1.5), 12, 36, 3, "#e8a868", 2)
+            last = x, y
+    rope = line(path, "#7c4826", 5) + line(path, "#fff0c8", 2.4, dashes="5 3")
+    return place(line(path, CLOUD_EDGE, 32, 0.3), 4, 14) + planks + place(rope, 0, -13) + place(rope, 0, 14)
 
 
 def _balloon():
@@ -82,7 +89,7 @@ def rigs():
     scene = Diorama(10, GROUND)
     rng = scene.rng
     isles = [land.Slab(x, y, 84, 42, 70) for x, y in scene.stages[:-1]] + [land.Slab(1020, 380, 158, 66, 100)]
-    base = _sky(rng) + _sea(rng) + "".join(isle.draw(rng, GROUND) for isle in isles) + _rainbow(scene.road)
+    base = _sky(rng) + _sea(rng) + "".join(isle.draw(rng, GROUND) for isle in isles) + _rope_bridges(rng, scene.road)
     for isle in isles:
         scene.stand(_billow(rng, 0, 0, 40), isle.x - isle.radius_x * 0.6, isle.front(isle.x) + isle.height * 0.55)
         for side in (-0.8, 0.8):

@@ -105,7 +105,7 @@ def rigs():
     marks = (
         _ripples(rng) + spot(480, 440, 146, 58, "#a8c850", 0.85) + scene.pool(480, 444, 108, 38, TURQUOISE, "#fff0c4")
     )
-    scene.stand(land.Slab(236, 262, 74, 18, 100).draw(rng, MESA), 0, 0, depth=300)
+    scene.stand(land.Mesa(236, 262, 74, 18, 100).draw(rng, MESA), 0, 0, depth=300)
     scene.stand(_cactus(rng), 226, 264, 0.7, depth=301)
     scene.keep_clear(236, 330, 76, 40)
     scene.stand(_tent(), 364, 374, room=72)

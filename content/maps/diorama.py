@@ -10,7 +10,7 @@ from content.maps import lair, land, life, routes
 ISLAND = land.Slab(640, 455, 556, 156, 96)
 FRAME = (68, 60, 1144, 660)  # the part of the page that may be drawn on
 ORIGIN = (640, 368)
-DENSITY = 1.2
+DENSITY = 1.32  # the most at which a map fits a page 1536 texels wide
 LAIR_SETBACK = 34  # behind the last stage
 STAGE_CLEARANCE, ROAD_CLEARANCE = 52, 24
 SCATTER_TRIES = 60  # for each thing
@@ -74,7 +74,8 @@ class Diorama:
             self.animate(streak, x + radius * (index - 2.5) / 3.2, top, fall)
 
     def bridge(self, x, y, angle, *colour):
-        self.stand(place(land.bridge(self.rng, *colour), rotate=angle), x, y, depth=0)
+        """It slants by `angle` to follow the road, and its posts stay upright."""
+        self.stand(f'<g transform="skewY({angle})">{land.bridge(self.rng, *colour)}</g>', x, y, room=50, depth=0)
 
     def lair(self, stronghold, colour, cap, fire="#ff9a28"):
         """Grokkar's gate behind the last stage, in front of the drawing of his stronghold."""

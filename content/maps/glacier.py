@@ -38,7 +38,7 @@ def _igloo(rng):
 
 def _snow_fennec():
     ear = solid(
-        "M-4,-62Q-30,-70 -28,-100Q-6,-90 -2,-68Z", SNOW, 3, brush("-10,-72,3 -20,-86,2", "#ffc0d0"), 1.8, "#4868a8"
+        "M-14,-54Q-40,-62 -40,-92Q-12,-90 -2,-68Z", SNOW, 3, brush("-15,-66,5 -31,-83,1.5", "#ffc0d0"), 1.8, "#4868a8"
     )
     drawing = props.shadow(36) + line("M-20,-30l-20,-12m7,4l-2,-9M20,-30l20,-12m-7,4l2,-9", "#6c4430", 3)
     drawing += solid(ellipse(0, -20, 25, 22), SNOW, 6, width=1.8, outline="#4868a8") + mirrored(ear)
@@ -88,11 +88,11 @@ def rigs():
     scene = Diorama(8, GROUND)
     rng = scene.rng
     marks = scene.pool(668, 524, 136, 50, ICE, "#d4e4fc") + _lake_marks()
-    for slab in (land.Slab(590, 226, 84, 18, 110), land.Slab(500, 268, 76, 16, 70), land.Slab(690, 272, 70, 16, 62)):
+    for slab in (land.Mesa(596, 216, 74, 18, 110), land.Mesa(500, 268, 76, 16, 70), land.Mesa(690, 272, 70, 16, 62)):
         scene.stand(slab.draw(rng, GROUND), 0, 0, depth=300)
     scene.keep_clear(596, 316, 170, 30)
-    scene.stand(props.pine(rng, PINE, SNOW), 570, 226, 0.7, depth=301)
-    scene.stand(props.crystals(rng, "#ffb8dc", 0.7), 622, 230, depth=301)
+    scene.stand(props.pine(rng, PINE, SNOW), 574, 218, 0.7, depth=301)
+    scene.stand(props.crystals(rng, "#ffb8dc", 0.7), 626, 220, depth=301)
     scene.stand(_igloo(rng), 272, 370, room=76)
     scene.fume(249, 270, "#ffffff")
     scene.stand(_snow_fennec(), 378, 456, room=34)

@@ -100,7 +100,7 @@ def rigs():
     water = scene.river("590,366,22 548,412,23 520,452,23 480,530,27 500,620,31", WATER, BANK)
     water += scene.pool(600, 366, 98, 30, WATER, BANK)
     scene.bridge(520, 450, 22)
-    for slab in (land.Slab(510, 250, 66, 18, 86), land.Slab(700, 240, 74, 18, 96), land.Slab(604, 196, 90, 20, 160)):
+    for slab in (land.Mesa(510, 250, 66, 18, 86), land.Mesa(700, 240, 74, 18, 96), land.Mesa(604, 196, 90, 20, 160)):
         scene.stand(slab.draw(rng, CRAG), 0, 0, depth=300)
     scene.cascade(602, 204, 350, 30, WATER)
     scene.keep_clear(604, 310, 170, 36)

@@ -3,8 +3,9 @@
 from dataclasses import dataclass
 from math import cos, pi, sin
 
-from assetbuild.draw import blob, blur, box, brush, clip, crescent, curve, darken, fill, fringe, lighten, limb, line
-from assetbuild.draw import linear, mix, place, plank, points, polygon, puff, ring, solid, spline, spot, stone, strata
+from assetbuild.draw import blob, blur, box, brush, clip, contact_shadow, crescent, curve, darken, fill, fringe, lighten
+from assetbuild.draw import limb, line, linear, mix, place, plank, points, polygon, puff, ring, solid, spline, spot
+from assetbuild.draw import stone, strata
 
 CARD = puff(
     "112,470 96,372 112,278 160,198 236,144 330,116 432,104 536,100 640,98 744,100 848,104 950,116 1044,144"
@@ -106,6 +107,24 @@ class Slab:
         return drawing
 
 
+class Mesa(Slab):
+    """A slab that stands on the ground: its cliff spreads to a level foot."""
+
+    def _cliff(self, rng, colour):
+        foot = self.y + self.height
+        drawing = contact_shadow(self.x + 8, foot, self.radius_x * 1.4, self.radius_y * 1.3, "#1c1430")
+        width = self.radius_x * 0.46
+        for share in (-0.77, 0.77, -0.39, 0.39, 0):
+            x = self.x + self.radius_x * share
+            base, spread = self.front(x) + self.height - self.radius_y * 0.6, share * self.height * 0.2
+            corners = [(x - width / 2, self.y - 4), (x + width / 2, self.y - 4)]
+            corners += [(x + spread + width * 0.62, base), (x + spread - width * 0.62, base + rng.uniform(-3, 3))]
+            levels = range(int(self.y) + 34, int(foot), 24)
+            beds = strata(rng, x - width, x + width, levels, darken(colour, 0.5), lighten(colour, 0.5), 5)
+            drawing += solid(polygon(corners, 7), colour, 7, beds, 2.2, rim=0.3)
+        return drawing
+
+
 def card(sky, scenery):
     """The sky's colours from the top down, and the far scenery, on a scalloped card with a paper edge."""
     shape = CARD + "Z"
@@ -191,8 +210,8 @@ def bridge(rng, colour="#b8803f"):
     """A footbridge from left to right, about (0, 0)."""
     drawing = blur(fill(box(-50, -14, 104, 48), "#1c1430", 0.4), 3)
     for x in range(-52, 52, 13):
-        drawing += plank(rng, x, -27 + x * x / 400 + rng.uniform(-1, 1), 12, 46, 3, colour, 2)
-    for y in (-22, 24):
+        drawing += plank(rng, x, -30 + x * x / 400 + rng.uniform(-1, 1), 12, 54, 3, lighten(colour, 0.25), 2)
+    for y in (-24, 32):
         rail = f"M-50,{y - 13}Q0,{y - 27} 50,{y - 13}"
         drawing += line(rail, darken(colour, 0.75), 7) + line(rail, lighten(colour, 0.25), 3.5)
         drawing += "".join(

@@ -2,23 +2,8 @@
 
 from functools import partial
 
-from assetbuild.draw import (
-    box,
-    brush,
-    ellipse,
-    fill,
-    glow,
-    line,
-    mirrored,
-    mix,
-    place,
-    polygon,
-    puff,
-    ring,
-    solid,
-    spot,
-)
-from assetbuild.draw import eye, fur, limb, radial
+from assetbuild.draw import box, brush, ellipse, eye, fill, fur, glow, limb, line, mirrored, mix, place, polygon, puff
+from assetbuild.draw import radial, ring, solid, spot
 from content.maps import land, life, props
 from content.maps.diorama import Diorama
 

@@ -2,8 +2,8 @@
 
 from functools import partial
 
-from assetbuild.draw import box, cloud, fill, fringe, glow, limb, line, linear, place, polygon, polyline, solid, spot
-from assetbuild.draw import brush, points, stone
+from assetbuild.draw import box, brush, cloud, fill, fringe, glow, limb, line, linear, place, points, polygon, polyline
+from assetbuild.draw import solid, spot, stone
 from content.maps import land, life, props
 from content.maps.diorama import Diorama
 
@@ -100,14 +100,14 @@ def rigs():
     rng = scene.rng
     marks = _cracks(rng) + glow(540, 480, 190, LAVA, 0.4)
     marks += scene.river("504,376,17 486,430,22 560,484,22 612,550,24 616,622,27", LAVA, CRUST)
-    marks += scene.pool(450, 440, 84, 30, LAVA, CRUST) + scene.pool(810, 490, 60, 14, LAVA, CRUST)
+    marks += scene.pool(376, 456, 66, 25, LAVA, CRUST) + scene.pool(810, 490, 60, 14, LAVA, CRUST)
     scene.bridge(612, 554, -2, "#94889c")
-    scene.lair(_mountain(rng), "#7c6c7c", CRUST)
+    scene.lair(_mountain(rng), "#a08c90", "#c84828")
     scene.keep_clear(680, 340, 250, 50)
     scene.fume(680, 134, "#6c5060", 20, (60, -60))
     scene.stand(_forge(rng), 256, 384, room=80)
     scene.fume(256, 250, "#a08890")
-    for x, y, radius in ((680, 140, 100), (450, 440, 80), (256, 366, 50), (616, 660, 70)):
+    for x, y, radius in ((680, 140, 100), (376, 456, 70), (256, 366, 50), (616, 660, 70)):
         scene.shine(x, y, radius, "#e05810")
     scene.plant(_basalt, "1010,356,1.45 1120,440,1.1 134,470,0.85 384,330,0.9")
     scene.plant(partial(props.bare_tree, colour="#443440"), "1094,548,0.9 930,340,0.7")

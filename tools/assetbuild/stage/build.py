@@ -36,8 +36,3 @@ def _zone_files(number):
         files[f"{name}_layer1.jpg"] = jpeg_bytes(far_image(background))
         files[f"{name}_layer2.png"] = palette_png_bytes(near_image(background))
     return files
-
-
-def palette_png_bytes(image):
-    """Ten zones in full colour would take more room than all the other assets together."""
-    return png_bytes(image.quantize(method=Image.Quantize.LIBIMAGEQUANT))

@@ -3,13 +3,15 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
-#include "engine/widgets/Button.h"
 #include "game/data/Milestones.h"
 #include "game/data/Texts.h"
+#include "game/menus/FreeGemVideo.h"
 #include "game/menus/map/StagePageView.h"
 #include "game/menus/map/UIZoneMap.h"
 #include "game/stages/StageManager.h"
+#include "game/ui/BaseButton.h"
 #include "game/ui/Navigation.h"
+#include "game/ui/Style.h"
 #include "game/ui/UIElement.h"
 
 namespace {
@@ -18,6 +20,8 @@ constexpr float kPageScale = 0.95f;
 constexpr float kSlideSeconds = 0.7f;
 constexpr float kArrowBob = 15;
 constexpr float kArrowBobSeconds = 0.2f;
+constexpr Size kVideoButtonSize{136, 105};
+constexpr Vec2 kVideoButtonPosition{1200, -80};
 constexpr int kStarsPerZone = StageManager::kStagesPerZone * StageData::kStarCount;
 
 }  // namespace
@@ -34,6 +38,7 @@ bool SelectStageLayer::init(bool fromHome) {
   _pageView->setOnScroll([this] { setButtonArrowState(); });
   _pageView->runAction(act::moveTo(kSlideSeconds, window.center(), ease::sineOut));
   initStageUI(fromHome);
+  addVideoButton();
   return true;
 }
 
@@ -56,6 +61,18 @@ void SelectStageLayer::initStageUI(bool fromHome) {
   }
   StageManager& stages = *StageManager::_singleton;
   gotoPage(fromHome ? stages.getMaxZoneUnlocked() : stages.currentZone, false, fromHome);
+}
+
+void SelectStageLayer::addVideoButton() {
+  auto* button = require("parentNode")->createChild<BaseButton>();
+  button->setName("btnWatch");
+  button->stretchTo(kVideoButtonSize, false);
+  button->setPosition(kVideoButtonPosition);
+  button->setClickAnalytics(false);
+  button->setOnClick([offer = FreeGemVideo::addOver(*button, getSceneName())] {
+    ui::playClickSound();
+    offer->propose();
+  });
 }
 
 BaseLayer* SelectStageLayer::getBackLayer() { return navigation::newHomeScreen(); }

@@ -32,6 +32,7 @@ class SelectStageLayer : public BaseLayer {
 
   engine::Button* setUpArrow(std::string_view name, int direction);
   void initStageUI(bool fromHome);
+  void addVideoButton();
   void showTitle(int zone);
   void setButtonArrowState();
 

@@ -7,9 +7,10 @@
 #include "game/data/InventoryManager.h"
 #include "game/data/Milestones.h"
 #include "game/data/Texts.h"
+#include "game/menus/MenuParts.h"
+#include "game/menus/store/ShopLayer.h"
 #include "game/stages/StageManager.h"
 #include "game/ui/CommonLayer.h"
-#include "game/ui/DialogLayer.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/Navigation.h"
 #include "game/ui/Style.h"
@@ -28,7 +29,7 @@ void onPlayStage(int zone, int stage) {
 
 void onOwnedItemClick() {
   ui::playClickSound();
-  layers().pushLayer(create<DialogLayer>(localized("item_equipped")), true);
+  menu::showMessage(localized("item_equipped"));
 }
 
 }  // namespace
@@ -84,13 +85,14 @@ void StageLayer::fillSlot(const std::string& slotName, GameItemType type) {
 void StageLayer::onEmptyItemSlotClick() {
   ui::playClickSound();
   if (navigation::isItemSlotLessonOnTop()) return navigation::showShopLesson(leaveForShop());
-  layers().pushLayer(create<DialogLayer>(localized("confim_go_shop_item"), [this] { leaveForShop(); }), true);
+  menu::ask(localized("confim_go_shop_item"), [this] { leaveForShop(); });
 }
 
 BaseLayer* StageLayer::leaveForShop() {
   while (layers().isLayerInStack(this)) layers().popLayer();
-  BaseLayer* shop = navigation::newShopScreen();
+  auto* shop = create<ShopLayer>(ShopLayer::kGoldTab);
   CommonLayer::_instance->goScene(shop);
+  shop->selectTab(ShopLayer::kItemsTab);
   return shop;
 }
 

@@ -1,8 +1,15 @@
 #include "game/menus/map/StagePageView.h"
 
+#include <algorithm>
+
+namespace {
+constexpr float kFadeDistance = 0.3f;  // in pages
+}
+
 StagePageView::StagePageView(engine::Size size) : PageView(size) {
   setTouchEnabled(false);
   setBounce(false);
+  setClipping(false);
   setAnchorPoint(engine::anchor::kMiddle);
 }
 
@@ -12,6 +19,11 @@ void StagePageView::update(float dt) {
 }
 
 void StagePageView::showPagesInView() {
-  int index = 0;
-  for (Node* page : getItems()) page->setVisible(isPageInView(index++));
+  float distance = -getOffset() / getViewLength();
+  for (Node* page : getItems()) {
+    const float presence = std::clamp((1 - std::abs(distance)) / kFadeDistance, 0.0f, 1.0f);
+    page->setVisible(presence > 0);
+    page->setOpacity(static_cast<std::uint8_t>(presence * engine::kWhite.a));
+    distance += 1;
+  }
 }

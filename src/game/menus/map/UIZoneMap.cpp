@@ -7,7 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "game/components/SpineManager.h"
 #include "game/core/Utils.h"
-#include "game/data/SaveManager.h"
+#include "game/data/Skins.h"
 #include "game/menus/map/StageLayer.h"
 #include "game/stages/StageManager.h"
 #include "game/ui/LayerManager.h"
@@ -56,9 +56,7 @@ void UIZoneMap::addStage(const Value& path) {
 }
 
 void UIZoneMap::addHero() {
-  const int skin = SaveManager::_singleton->getInt(SaveKey::SelectedSkin);
-  _hero = SpineManager::_singleton->newAnim(format("loading_character%d", skin + 1));
-  if (!_hero) _hero = SpineManager::_singleton->newAnim("loading_character1");
+  _hero = SpineManager::_singleton->newAnim(format("loading_character%d", Skins::getSelected() + 1));
   if (!_hero) throw std::runtime_error("The zone map's hero cannot be read");
   _hero->setScale(kHeroScale);
   _hero->setAnimation(0, "idle", true);
