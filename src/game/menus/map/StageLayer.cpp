@@ -71,6 +71,7 @@ void StageLayer::fillSlot(const std::string& slotName, GameItemType type) {
   const GameItem item = InventoryManager::_singleton->getGameItemByType(type);
   const bool owned = item.count > 0;
   Node* slot = require(slotName);
+  if (owned) slot->removeAllChildren();  // the badge that says what an empty slot is for
   auto* button = slot->createChild<engine::Button>(owned ? item.name : "stage_btn_buy_item");
   button->setName(slotName + "Button");
   button->setPosition(slot->getContentSize().center());
