@@ -1,6 +1,9 @@
-"""What several zones paint alike: skies, shafts of light, far birds, specks and ripples."""
+"""What several zones paint alike: skies, shafts of light, far birds, specks, ripples and fronds."""
 
-from assetbuild.draw import blur, box, brush, fill, glow, line, linear, place, polygon, spark, spot
+from math import atan2, copysign, degrees, pi, sin
+
+from assetbuild.draw import blur, box, brush, curve, darken, fill, glow, lighten, line, linear, place, polar, polygon
+from assetbuild.draw import spark, spot
 from assetbuild.stage.zone import FAR_SIZE
 
 WIDTH, HEIGHT = FAR_SIZE
@@ -58,3 +61,18 @@ def stars(rng, count, lowest, colour="#fff"):
         opacity = min(1, (lowest - y) / 220) * rng.uniform(0.4, 0.95)
         drawing += spot(x, y, size, size, colour, opacity) if index % 14 else spark(x, y, size * 4, colour, opacity)
     return drawing
+
+
+def frond(x, y, length, angle, colour, droop=0.3, leaflets=11):
+    """A palm or fern leaf that leaves (x, y) at an angle and bends down by `droop` of its length."""
+    reach_x, reach_y = polar(length, angle)
+    rib = [(x + reach_x * t, y + reach_y * t + droop * length * t * t) for t in (n / leaflets for n in range(leaflets + 1))]
+    drawing = ""
+    for index, (last, at) in enumerate(zip(rib, rib[1:])):
+        heading = degrees(atan2(at[1] - last[1], at[0] - last[0]))
+        size = length * 0.25 * sin(pi * (index + 2) / (leaflets + 3))
+        for side, tone in ((-1, lighten(colour, 0.14)), (1, darken(colour, 0.1))):
+            turned = heading + 52 * side * copysign(1, reach_x)
+            spine = [(*last, length * 0.02), (*polar(size / 2, turned, *last), length * 0.036)]
+            drawing += brush(spine + [(*polar(size * 1.1, turned, *last), 0.3)], tone)
+    return drawing + line(curve(rib), colour, length * 0.028)
