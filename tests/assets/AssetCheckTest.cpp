@@ -5,8 +5,10 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/files/Files.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "game/components/ConfigComponent.h"
 #include "game/core/JSONParser.h"
 #include "game/core/Utils.h"
+#include "game/enemies/EnemyManager.h"
 #include "support/GameTest.h"
 #include "support/Paths.h"
 
@@ -60,8 +62,10 @@ bool meets(SpineNode& skeleton, const std::string& need) {
     });
   }
   const skeleton::Animation* animation = skeleton.findAnimation(parts[0]);
-  return animation &&
-         (parts.size() == 1 || std::ranges::count(animation->events, parts[1], &skeleton::Animation::Event::name));
+  if (!animation || parts.size() == 1) return animation != nullptr;
+  const std::vector<std::string> events = Utils::parseString(parts[1], '|');
+  return std::ranges::any_of(animation->events,
+                             [&](const auto& event) { return std::ranges::count(events, event.name); });
 }
 
 class AssetCheck : public GameTest {
@@ -133,8 +137,6 @@ TEST_F(AssetCheck, WhatTheKindsName) {
       for (const char* piece : {"_left", "_center", "_right"}) {
         if (kind.contains("ground")) expectNo(assets.checkPicture(kind["ground"].asString() + piece, kInStage));
       }
-      const bool isPlacedEnemy = kind["type"].asInt() / 100 == 1;
-      EXPECT_FALSE(isPlacedEnemy && !kind.contains("spine") && !kind.contains("super")) << label << " would never wake";
     }
   }
   for (const auto& [label, skin] : JSONParser::getValueFromFile("configs/character.json").asMap()) {
@@ -142,6 +144,21 @@ TEST_F(AssetCheck, WhatTheKindsName) {
   }
   for (const auto& [id, task] : JSONParser::getValueFromFile("configs/daily_tasks.json").asMap()) {
     expectNo(assets.checkText(task["name"].asString()));
+  }
+}
+
+TEST_F(AssetCheck, EnemiesCanWakeAndOnlyThoseThatCanDieAreCounted) {
+  using enum EnemyType;
+  for (int number = static_cast<int>(Mumpet); number <= static_cast<int>(Grokkar); ++number) {
+    const auto type = static_cast<EnemyType>(number);
+    const auto* config = EnemyManager::getInstance()->newEnemy(type)->getComponent<ConfigComponent>();
+    const bool counts = config->getBool("isAchievement", true);
+    if (type == Grokkar) {  // each stage names his skeleton
+      EXPECT_TRUE(counts) << "his death would not win the stage";
+      continue;
+    }
+    EXPECT_NE(config->getString("spine"), "") << number << " would never wake";
+    EXPECT_FALSE(counts && (type == TurtleCannon || type == LavaBubble)) << number << " cannot be killed";
   }
 }
 

@@ -251,7 +251,8 @@ TEST_F(PowersTest, EverySkinHasItsThreeForms) {
 TEST_F(PowersTest, HandsComeToRestWithoutAnAnimationForIt) {
   writeAsset("plain.json", R"({"version": 1, "bones": [{"name": "root"}], "animations": [{"name": "idle"},
     {"name": "idle_hand_attack", "duration": 0.2, "events": [{"time": 0.1, "name": "hit"}]}]})");
-  writeAsset("configs/character.json", R"({"config": {"animation": ["plain", "plain", "plain"], "weapon_radius": 5,
+  writeAsset("configs/character.json",
+             R"({"skins": [{"name": ""}], "config": {"animation": ["plain", "plain", "plain"], "weapon_radius": 5,
     "box_small": {"width": 36, "height": 48}, "box_big": {"width": 40, "height": 84},
     "box_sit": {"width": 36, "height": 46}, "weapon_offset": {"x": 0, "y": 300}}})");
   startOnFloor(PlayerForm::Flower);
