@@ -13,6 +13,7 @@ from assetbuild import cache
 DENSITY = 1.5  # texels per design pixel in sheets and atlases
 BLEED_REACH = 2  # texels
 JPEG_QUALITY = 90
+UNSEEN_ERROR = 3  # of 255, as a root mean square
 RASTERISERS = 3  # to a job; most of their time is start-up
 
 
@@ -61,6 +62,14 @@ def png_bytes(image):
 def palette_png_bytes(image):
     """In 256 colours, at about a third of the size: for scenery that fills the screen."""
     return png_bytes(image.quantize(method=Image.Quantize.LIBIMAGEQUANT))
+
+
+def compact_png_bytes(image):
+    """In 256 colours where the difference is too small to see, else in full colour."""
+    reduced = image.quantize(method=Image.Quantize.LIBIMAGEQUANT)
+    before, after = (numpy.asarray(each.convert("RGBA").convert("RGBa"), float) for each in (image, reduced))
+    errors = (before - after)[before[..., 3] > 0]
+    return png_bytes(reduced if errors.size and numpy.sqrt(numpy.mean(errors**2)) < UNSEEN_ERROR else image)
 
 
 def jpeg_bytes(image):

@@ -8,7 +8,7 @@ import re
 from assetbuild.packer import Placement, pack
 from assetbuild.pipeline import Job
 from assetbuild.project import content_modules, module_file
-from assetbuild.raster import DENSITY, is_opaque, png_bytes, rasterise_all
+from assetbuild.raster import DENSITY, is_opaque, compact_png_bytes, rasterise_all
 
 SHEET_NAME = re.compile(r'^SHEET = "([^"]+)"', re.MULTILINE)
 DOCUMENT_TYPE = re.compile(rb"<!DOCTYPE.*\n")  # names a web address, which no reader should go and fetch
@@ -43,7 +43,7 @@ def sheet_files(name, frames):
     if overflow:
         raise ValueError(f"the sheet {name} has no room for {', '.join(overflow[0].placements)}")
     entries = {frame: _entry(page.placements[frame], images[frame], frames[frame].insets) for frame in frames}
-    return {f"images/{name}.plist": _index(name, entries), f"images/{name}.png": png_bytes(page.image)}
+    return {f"images/{name}.plist": _index(name, entries), f"images/{name}.png": compact_png_bytes(page.image)}
 
 
 def single_frame_index(name, frame, image):

@@ -30,7 +30,7 @@ def _pages(pictures, palette):
 
     def pack():
         pages = packer.pack({region: Image.open(io.BytesIO(png)) for region, png in pictures.items()})
-        encode = raster.palette_png_bytes if palette else raster.png_bytes
+        encode = raster.palette_png_bytes if palette else raster.compact_png_bytes
         return pickle.dumps([(encode(page.image), page.image.size, _boxes(page)) for page in pages])
 
     tools = [file.read_bytes() for file in project.source_files([__name__])]
