@@ -35,7 +35,8 @@ def _thunderhead(rng, x, scale, light, shade):
 
 def _tower(x, half, height, tones):
     lit, shade, roof, _ = tones
-    dome = f"M{-half - 2},0C{-half * 1.6},{-half * 1.5} -2,{-half * 1.5} 0,{-half * 2.7}C2,{-half * 1.5} {half * 1.6},{-half * 1.5} {half + 2},0Z"
+    bulge, waist = half * 1.6, -half * 1.5
+    dome = f"M{-half - 2},0C{-bulge},{waist} -2,{waist} 0,{-half * 2.7}C2,{waist} {bulge},{waist} {half + 2},0Z"
     drawing = fill(box(-half, 0, 2 * half, height), lit) + fill(box(half * 0.3, 0, half * 0.7, height), shade)
     drawing += fill(dome, linear(mix(roof, "#fff", 0.4), roof, mix(roof, shade, 0.6), towards=(1, 0.3)))
     drawing += "".join(fill(box(-half * 0.45, y, half * 0.5, 16, 5), shade) for y in range(12, int(height) - 16, 38))

@@ -1,7 +1,7 @@
 """The sky isles: gilded marble terraces on banded agate, all straight edges, so that none passes for a cloud."""
 
-from assetbuild.draw import box, darken, fill, glow, inset, line, linear, mix, place, polygon, polyline, puff, ring
-from assetbuild.draw import rock, solid, spark, spot, star_points
+from assetbuild.draw import box, darken, ellipse, fill, glow, inset, line, linear, mix, place, polygon, polyline
+from assetbuild.draw import puff, ring, rock, solid, spark, spot, star_points
 from content.zones.clouds.palette import AGATE, CLOISTER, ENAMEL, GOLD, MARBLE, OUTLINE, STORM
 from content.zones.masonry import cobbles
 
@@ -89,11 +89,11 @@ def nook(_):
     return _dressed(-4, -6, 30, 61, _jewel(11, 37, 8) + line("M-4,17H26", "#a87898", 1.6))
 
 
-def star_block(rng):
-    """Marble, inlaid with a compass star."""
-    inlay = inset(polygon("26,6 46,26 26,46 6,26", 3), ENAMEL, 3, OUTLINE, GOLD[1], 2.4)
-    inlay += fill(polygon(star_points(26, 26, 13, 4.4, rng.choice((4, 8)))), MARBLE[2])
-    return solid(box(2, 2, 48, 48, 3), "#ecd4e4", 4, inlay, 2, OUTLINE)
+def wind_block(_):
+    """Gilded marble, inlaid with a gust of wind."""
+    gust = line("M15,26H31a4.5,4.5 0 1 0 -4,-6M17,31H33a3.4,3.4 0 1 1 -3,5M15,21h6", GOLD[2], 2.2)
+    inlay = inset(ellipse(26, 26, 18), ENAMEL, 3, OUTLINE, GOLD[1], 3)
+    return solid(box(2, 2, 48, 48, 3), MARBLE[1], 4, inlay + gust, 2, OUTLINE)
 
 
 def cloister(loop):

@@ -4,7 +4,7 @@ from math import sin
 
 from assetbuild.draw import blur, box, brush, clip, cloud, ellipse, fill, glow, line, linear, mix, place, polygon, spark
 from assetbuild.draw import spot
-from content.zones.common import HEIGHT, WIDTH, sky, upright
+from content.zones.common import HEIGHT, WIDTH, sky, stars, upright
 from content.zones.glacier.props import fir_tree
 
 SHORE = -318
@@ -39,18 +39,15 @@ def _peak(rng, x, reach, height, lit, shade, haze):
 
 
 def _ice_shelf(rng, left, right, height, lit, shade):
-    """The glacier's front, where it breaks off into the fjord."""
+    """The glacier's front, where it breaks off into the fjord; too ragged to be taken for a ledge."""
     drawing, x = "", left
     while x < right:
-        width, top = rng.uniform(18, 44), SHORE - height * rng.uniform(0.82, 1.05) * min(
-            1, 0.3 + min(x - left, right - x) / 130
-        )
-        drawing += fill(
-            polygon([(x, top + 4), (x + width + 1, top), (x + width + 1, SHORE + 6), (x, SHORE + 6)]),
-            linear(lit, mix(lit, shade, rng.uniform(0.5, 1))),
-        )
-        drawing += fill(polygon([(x + width * 0.6, top + 3), (x + width, top), (x + width, SHORE + 6)]), shade, 0.5)
-        drawing += brush([(x, top + 3, 2.6), (x + width, top, 3.2)], mix(lit, "#fff", 0.6))
+        width, taper = rng.uniform(22, 50), min(1, 0.3 + min(x - left, right - x) / 130)
+        top, foot = SHORE - height * rng.uniform(0.65, 1.25) * taper, SHORE + rng.uniform(3, 9)
+        crest = (x + width * rng.uniform(0.3, 0.7), top)
+        flank = [crest, (x + width + 3, top + rng.uniform(6, 14)), (x + width + 5, foot)]
+        drawing += fill(polygon([(x - 3, foot), (x, top + 10)] + flank, 3), linear(lit, mix(lit, shade, 0.7)))
+        drawing += fill(polygon(flank + [(x + width * 0.7, foot)], 3), shade, 0.55)
         x += width
     return drawing
 
@@ -67,9 +64,9 @@ def _fjord(rng, water, lit, shade):
     return drawing
 
 
-def _specks(rng, count, lowest, opacity):
-    flecks = [(rng.uniform(0, WIDTH), rng.uniform(-HEIGHT, lowest), rng.uniform(0.8, 2.1)) for _ in range(count)]
-    return "".join(spot(x, y, size, size, "#fff", opacity * rng.uniform(0.4, 1)) for x, y, size in flecks)
+def _snowfall(rng):
+    flakes = [(rng.uniform(0, WIDTH), rng.uniform(-HEIGHT, 0), rng.uniform(0.8, 2.1)) for _ in range(150)]
+    return "".join(spot(x, y, size, size, "#fff", rng.uniform(0.3, 0.7)) for x, y, size in flakes)
 
 
 def dawn_far(rng):
@@ -83,10 +80,10 @@ def dawn_far(rng):
     for x, reach, height in ((790, 200, 200), (1420, 220, 170), (1020, 320, 350)):
         drawing += _peak(rng, x, reach, height, "#ffdce0", "#9890d4", "#d4c4e8")
     drawing += _fjord(rng, ("#e8cce0", "#9cbce4", "#7ca4dc"), "#ecf0fc", "#a8c0ec")
-    drawing += _ice_shelf(rng, 620, 1760, 62, "#ccecf8", "#88bce4") + _ice_shelf(
+    drawing += _ice_shelf(rng, 620, 1760, 62, "#d8e4f8", "#9cb4e4") + _ice_shelf(
         rng, -120, 330, 46, "#d8e8f8", "#9cbce4"
     )
-    return drawing + _specks(rng, 150, 0, 0.7)
+    return drawing + _snowfall(rng)
 
 
 def _aurora(level, swing, phase, foot, crown):
@@ -123,12 +120,12 @@ def _palace():
 
 
 def aurora_far(rng):
-    drawing = sky(SHORE, "#1c2460", "#28347c", "#3c509c", "#6878bc", "#c49ccc") + _specks(rng, 240, -420, 0.9)
+    drawing = sky(SHORE, "#1c2460", "#28347c", "#3c509c", "#6878bc", "#c49ccc") + stars(rng, 240, -420)
     drawing += _aurora(-740, 50, 3.4, "#70d8f0", "#b070e0") + _aurora(-540, 54, 0.6, "#70f8c8", "#e880d0")
     for x, reach, height in ((80, 280, 220), (700, 220, 130), (400, 270, 240), (1330, 220, 150), (1570, 280, 250)):
         drawing += _peak(rng, x, reach, height, "#94b0e0", "#5464b0", "#8c8cc8")
     drawing += _fjord(rng, ("#8c94cc", "#4c80b0", "#3c5c9c"), "#a4d4ec", "#6488c8")
-    return drawing + place(_palace(), 1040, SHORE - 40) + _ice_shelf(rng, 700, 1400, 50, "#94c4e8", "#5880c4")
+    return drawing + place(_palace(), 1040, SHORE - 20) + _ice_shelf(rng, 700, 1400, 50, "#94c4e8", "#5880c4")
 
 
 def _crevasses(loop, top, depths):

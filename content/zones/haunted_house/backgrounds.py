@@ -26,8 +26,8 @@ GLOOM = "#1c1230"
 
 
 def _lancet(x, half, top, bottom):
-    spring = top + half * 1.35
-    return f"M{x - half},{bottom}V{spring}Q{x - half},{top + half * 0.45} {x},{top}Q{x + half},{top + half * 0.45} {x + half},{spring}V{bottom}Z"
+    left, right, haunch, spring = x - half, x + half, top + half * 0.45, top + half * 1.35
+    return f"M{left},{bottom}V{spring}Q{left},{haunch} {x},{top}Q{right},{haunch} {right},{spring}V{bottom}Z"
 
 
 def _room(wall, stripe):
@@ -80,17 +80,12 @@ def _night_outside(rng):
 
 def _drapes(x, half, top, colour):
     shape = f"M{half + 30},0H20Q{half * 0.4},150 {half + 4},250Q{half - 18},330 {half - 14},430H{half + 34}Z"
-    folds = "".join(
-        line(
-            f"M{half * share},0Q{half * (share * 0.6 + 0.45)},150 {half + 14},250Q{half * (0.7 + share * 0.4)},340 {half * (0.7 + share * 0.45)},430",
-            GLOOM,
-            7,
-            0.28,
-        )
-        for share in (0.4, 0.7, 1)
-    )
+    folds = ""
+    for share in (0.4, 0.7, 1):
+        belly, hem = half * (share * 0.6 + 0.45), half * (0.7 + share * 0.45)
+        folds += line(f"M{half * share},0Q{belly},150 {half + 14},250Q{hem},340 {hem},430", GLOOM, 7, 0.28)
     drape = fill(shape, colour) + clip(shape, folds) + brush([(half + 2, 250, 4), (half + 32, 244, 4)], "#84705c")
-    swag = fill(f"M0,-14H{half + 38}V16Q{half * 0.6},62 0,16Z", mix(colour, "#fff", 0.06))
+    swag = fill(f"M-1,-38Q30,-8 {half + 38},-16V16Q{half * 0.6},62 -1,24Z", mix(colour, "#fff", 0.06))
     return place(mirrored(drape + swag), x, top)
 
 

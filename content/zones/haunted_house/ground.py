@@ -2,7 +2,7 @@
 
 from assetbuild.draw import box, brush, ellipse, fill, glow, inset, line, linear, mirrored, mix, place, polygon, solid
 from assetbuild.draw import spot
-from content.zones.haunted_house.palette import CARPET, CARPET_OUTLINE, MASONRY, MORTAR, OAK, OOZE, OUTLINE, PEWTER
+from content.zones.haunted_house.palette import CARPET, CARPET_OUTLINE, MASONRY, MORTAR, OAK, OOZE, OUTLINE
 from content.zones.haunted_house.palette import TRIM, WALLPAPER
 
 COURSE = 39
@@ -102,14 +102,13 @@ def nook(_):
     return _quoin(-4, -6, 30, 32) + inset(polygon("11,1 18,10 11,19 4,10"), MORTAR, 2, OUTLINE)
 
 
-def strongbox(rng):
-    """Riveted iron, with a bat or a moon."""
+def panelled_block(rng):
+    """Carved oak in a frame as green as the carpet, with a bat or a moon."""
     moon = "M29,15A11,11 0 1 0 36,31A9.5,9.5 0 0 1 29,15Z"
     bat = "M26,23l2,-4l2,5q6,-6 11,0q-4,1 -4,6q-4,-2 -6,2q-3,-1 -5,4Z"
-    emblem = rng.choice((fill(moon, OUTLINE), mirrored(fill(bat, OUTLINE), 26)))
-    marks = inset(box(9, 9, 34, 34, 4), "#5c7884", 3, OUTLINE) + place(emblem, opacity=0.8)
-    marks += "".join(solid(ellipse(x, y, 2), "#dcecec", 0, width=0.7) for x in (7.5, 44.5) for y in (7.5, 44.5))
-    return solid(box(2, 2, 48, 48, 4), mix(PEWTER, "#88b8b0", 0.7), 4, marks, 2, OUTLINE)
+    emblem = rng.choice((fill(moon, CARPET[2]), mirrored(fill(bat, CARPET[2]), 26)))
+    marks = inset(box(8, 8, 36, 36, 11), OAK[1], 4, OUTLINE, CARPET_OUTLINE) + place(emblem, opacity=0.85)
+    return solid(box(2, 2, 48, 48, 4), CARPET[1], 3, marks, 2, CARPET_OUTLINE)
 
 
 def wallpaper(loop):
@@ -145,4 +144,4 @@ def ooze_top(loop):
         loop.band(crest, loop.teeth(19, 9, 9), 1), light
     )
     blisters = "".join(_blister(x, rng.uniform(-24, 8), rng.uniform(3, 7), 0.85) for x in loop.spread(4))
-    return drawing + line(loop.trace(crest, 1), "#ecffc0", 2.4) + loop.repeat(blisters)
+    return drawing + line(loop.trace(crest, 1), "#ffe0f8", 2.4) + loop.repeat(blisters)

@@ -7,6 +7,6 @@ MASONRY, MORTAR = "#664074", "#40265a"
 TRIM = "#a894bc"
 OUTLINE = "#200f34"
 WALLPAPER = "#22303f"
-OOZE = ("#1c6444", "#3ca048", "#a4f060")
+OOZE = ("#7c1468", "#c02890", "#ff78c8")  # never green, which is what can be walked on
 PEWTER, TARNISH, BONE = "#9c9cbc", "#a08c64", "#dcd8d0"
 GHOST = "#a8ffd0"
