@@ -1,22 +1,7 @@
 """The rooms behind: a library whose windows look on the moonlit towers, and the ballroom with its organ."""
 
-from assetbuild.draw import (
-    blur,
-    box,
-    brush,
-    clip,
-    cloud,
-    ellipse,
-    fill,
-    glow,
-    line,
-    linear,
-    mirrored,
-    mix,
-    place,
-    polar,
-)
-from assetbuild.draw import polygon, polyline, spot, tint
+from assetbuild.draw import blur, box, brush, clip, cloud, fill, glow, line, linear, mirrored, mix
+from assetbuild.draw import place, polar, polygon, polyline, spot, tint
 from content.zones.common import HEIGHT, WIDTH, upright
 from content.zones.haunted_house import props
 from content.zones.haunted_house.palette import GHOST
@@ -128,9 +113,14 @@ def _organ():
         x = 11 + index * 23
         half += fill(box(x - 10, -height, 20, height, 7), linear("#485470", "#64848c", "#38385c", towards=(1, 0)))
         half += fill(_lancet(x, 5, -height * 0.3 - 16, -height * 0.3), GLOOM, 0.8)
-    half += fill("M0,-12Q120,-10 190,-56Q250,-50 286,-20V200H0Z", "#3c2448") + line(
+    half += fill("M0,-12Q120,-10 190,-56Q250,-50 286,-20V290H0Z", "#3c2448") + line(
         "M0,-12Q120,-10 190,-56Q250,-50 286,-20", "#64486c", 6
     )
+    half += "".join(fill(_lancet(x, 20, 10, 260), GLOOM, 0.45) for x in (150, 202, 254))
+    half += "".join(spot(x, y, 5, 5, "#686078") for x in (16, 48, 80) for y in (22, 42))
+    for y, width in ((66, 88), (96, 104)):
+        half += fill(box(0, y, width, 20), "#60607c")
+        half += "".join(fill(box(x, y, 6, 12), GLOOM) for x in range(5, width - 6, 14))
     return mirrored(half)
 
 
