@@ -26,7 +26,7 @@ def _vaults(piers, stone):
     """Piers whose ribs meet overhead."""
     drawing = ""
     for x in piers:
-        rib = line("M0,-660Q10,-840 210,-930", stone, 20) + line("M0,-660Q0,-860 70,-970", stone, 10)
+        rib = line("M0,-660Q10,-860 300,-976", stone, 20) + line("M0,-660Q0,-860 70,-970", stone, 10)
         shaft = fill(
             box(-19, -670, 38, 670), linear(mix(stone, "#fff", 0.1), stone, mix(stone, GLOOM, 0.5), towards=(1, 0))
         )
