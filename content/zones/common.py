@@ -66,7 +66,9 @@ def stars(rng, count, lowest, colour="#fff"):
 def frond(x, y, length, angle, colour, droop=0.3, leaflets=11):
     """A palm or fern leaf that leaves (x, y) at an angle and bends down by `droop` of its length."""
     reach_x, reach_y = polar(length, angle)
-    rib = [(x + reach_x * t, y + reach_y * t + droop * length * t * t) for t in (n / leaflets for n in range(leaflets + 1))]
+    rib = [
+        (x + reach_x * t, y + reach_y * t + droop * length * t * t) for t in (n / leaflets for n in range(leaflets + 1))
+    ]
     drawing = ""
     for index, (last, at) in enumerate(zip(rib, rib[1:])):
         heading = degrees(atan2(at[1] - last[1], at[0] - last[0]))

@@ -17,7 +17,9 @@ def _wisp(x, y, length, colour, opacity=0.7):
     drawing = ""
     for shift, drop, share, radius in streaks:
         middle, half = x + shift * length, share * length
-        drawing += brush([(middle - half, y + drop + 4, 0.5), (middle, y + drop, radius), (middle + half, y + drop + 3, 0.5)], colour)
+        drawing += brush(
+            [(middle - half, y + drop + 4, 0.5), (middle, y + drop, radius), (middle + half, y + drop + 3, 0.5)], colour
+        )
     return place(drawing, opacity=opacity)
 
 
@@ -32,7 +34,9 @@ def _banded(rng, shape, x, base, half, height, tones):
     marks += fill(polygon([(x + across * half, base - up * height) for across, up in flank]), shade, 0.75)
     for _ in range(int(half / 12)):
         left, top = x + rng.uniform(-0.9, 0.4) * half, base - height * rng.uniform(0.8, 0.96)
-        marks += brush([(left, top, 0.6), (left - 1, top + height * 0.16, 2.6), (left - 3, top + height * 0.36, 0.5)], shade, 0.5)
+        marks += brush(
+            [(left, top, 0.6), (left - 1, top + height * 0.16, 2.6), (left - 3, top + height * 0.36, 0.5)], shade, 0.5
+        )
     marks += fill(shape, upright(base - height * 0.6, base, (foot, 0), foot))
     return fill(shape, lit) + clip(shape, marks)
 
@@ -86,20 +90,27 @@ def _dunes(crests, base, lit, shade):
 
 
 def _dune_sea(rng, base, height, lit, shade):
-    crests = [(x + rng.uniform(-50, 50), rng.uniform(150, 230), height * rng.uniform(0.6, 1.2)) for x in range(WIDTH, -200, -270)]
+    crests = [
+        (x + rng.uniform(-50, 50), rng.uniform(150, 230), height * rng.uniform(0.6, 1.2))
+        for x in range(WIDTH, -200, -270)
+    ]
     return fill(box(0, base, WIDTH, -base), lit) + _dunes(crests, base, lit, shade)
 
 
 def noon_far(rng):
     drawing = sky(-320, "#1c98c8", "#30b4d4", "#6cd4dc", "#b4ece4", "#f4f8dc") + glow(420, -620, 420, "#fffce0", 0.8)
-    drawing += "".join(spot(420, -620, size, size, "#fffef0", opacity) for size, opacity in ((104, 0.14), (74, 0.25), (48, 1)))
+    drawing += "".join(
+        spot(420, -620, size, size, "#fffef0", opacity) for size, opacity in ((104, 0.14), (74, 0.25), (48, 1))
+    )
     for at in ((800, -610, 130), (1330, -660, 170), (90, -540, 120), (640, -850, 160), (1240, -830, 110)):
         drawing += _wisp(*at, "#fff", 0.6)
     for x, half, height in ((60, 90, 150), (400, 70, 120), (720, 110, 110), (960, 20, 150), (1400, 120, 140)):
         drawing += _mesa(rng, x, -310, half, height, NOON_FAR)
     for x, half, height in ((190, 84, 240), (330, 15, 190), (1560, 100, 260), (1420, 17, 200)):
         drawing += _mesa(rng, x, -290, half, height, NOON_MESAS)
-    drawing += place(_arch(rng, NOON_MESAS), 690, -290, 0.9) + place(_city("#fcf0dc", "#dcccd0", "#5cccc8"), 1130, -340, 1.1)
+    drawing += place(_arch(rng, NOON_MESAS), 690, -290, 0.9) + place(
+        _city("#fcf0dc", "#dcccd0", "#5cccc8"), 1130, -340, 1.1
+    )
     drawing += _dune_sea(rng, -296, 44, "#f8ecd0", "#dcccd4")
     drawing += "".join(_far_palm(x, -306, scale, "#94c8b4") for x, scale in ((950, 0.5), (985, 0.66), (1300, 0.6)))
     drawing += _dune_sea(rng, -190, 70, "#f8e4c0", "#dcc0c8") + _dune_sea(rng, -60, 90, "#f4dcb4", "#d4b0bc")
@@ -111,11 +122,15 @@ def _watcher(tones):
     lit, shade, foot = tones
     half = "M1,-236Q-14,-238 -24,-232Q-44,-292 -92,-310Q-104,-246 -56,-206L-66,-184Q-48,-168 -34,-162"
     half += "Q-54,-130 -52,-96Q-88,-70 -80,-26H-96V30H1Z"
-    carving = fill("M-34,-226Q-50,-272 -83,-292Q-88,-248 -52,-216Z", shade) + line("M-34,-110L-30,-30M-92,-24H0", shade, 3)
+    carving = fill("M-34,-226Q-50,-272 -83,-292Q-88,-248 -52,-216Z", shade) + line(
+        "M-34,-110L-30,-30M-92,-24H0", shade, 3
+    )
     carving += line("M-36,-156Q-20,-136 0,-134", "#68a0b4", 9) + line("M-8,-100V-30", shade, 3)
     eyes = glow(-22, -200, 20, "#90f8e8", 0.7) + fill("M-35,-205Q-20,-209 -12,-195Q-28,-192 -35,-205Z", "#c0fff0")
     body = mirrored(fill(half, lit) + carving) + place(fill(half, shade, 0.5), flip=True)
-    muzzle = fill(polygon("-8,-184 8,-184 0,-174", 2), shade) + line("M-12,-169Q-3,-166 0,-175Q3,-166 12,-169", shade, 2)
+    muzzle = fill(polygon("-8,-184 8,-184 0,-174", 2), shade) + line(
+        "M-12,-169Q-3,-166 0,-175Q3,-166 12,-169", shade, 2
+    )
     return body + muzzle + mirrored(eyes + fill(half, upright(-130, 10, (foot, 0), foot)))
 
 
@@ -154,12 +169,16 @@ def _canyon(loop, top, bottom):
 
 
 def _far_cactus(x, y, scale, colour):
-    return place(line("M0,0V-62", colour, 11) + line("M0,-20Q-17,-20 -17,-42M0,-30Q16,-30 16,-50", colour, 8), x, y, scale)
+    return place(
+        line("M0,0V-62", colour, 11) + line("M0,-20Q-17,-20 -17,-42M0,-30Q16,-30 16,-50", colour, 8), x, y, scale
+    )
 
 
 def _caravan(colour, cloth):
     camel = fill("M-18,-22Q-16,-40 -6,-36Q2,-44 10,-30Q17,-28 17,-42Q22,-48 30,-41L23,-38Q24,-20 10,-18H-14Z", colour)
-    camel += line("M-15,-20L-18,2M-10,-20L-8,2M6,-20L4,2M10,-20L14,2", colour, 2.6) + fill(box(-10, -38, 14, 14, 3), cloth)
+    camel += line("M-15,-20L-18,2M-10,-20L-8,2M6,-20L4,2M10,-20L14,2", colour, 2.6) + fill(
+        box(-10, -38, 14, 14, 3), cloth
+    )
     return "".join(place(camel, x, 0, scale) for x, scale in ((0, 0.9), (-56, 0.85), (-104, 0.6)))
 
 

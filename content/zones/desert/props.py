@@ -103,7 +103,9 @@ def obelisk(_):
 
 def tent(_):
     canvas = "M0,-88Q-22,-50 -66,-38L-70,2H70L66,-38Q22,-50 0,-88Z"
-    stripes = "".join(fill(polygon([(0, -92), (x, -30), (x, 4), (x + 15, 4), (x + 15, -30)]), "#70c8c0") for x in range(-68, 70, 30))
+    stripes = "".join(
+        fill(polygon([(0, -92), (x, -30), (x, 4), (x + 15, 4), (x + 15, -30)]), "#70c8c0") for x in range(-68, 70, 30)
+    )
     door = fill("M0,-46Q-6,-16 -24,4H24Q6,-16 0,-46Z", "#84546c")
     valance = "".join(spot(x, -40, 6, 6, "#f08c78") for x in range(-66, 67, 12))
     pennant = line("M0,-86v-15", DRY_WOOD, 2) + fill("M1,-102l17,5l-17,5Z", CORAL)

@@ -1,6 +1,21 @@
 """The forest behind the jungle: morning mist at the great falls, and orchid twilight over the temple."""
 
-from assetbuild.draw import blur, box, brush, clip, ellipse, fill, foliage, glow, leaf, line, linear, mix, place, polygon
+from assetbuild.draw import (
+    blur,
+    box,
+    brush,
+    clip,
+    ellipse,
+    fill,
+    foliage,
+    glow,
+    leaf,
+    line,
+    linear,
+    mix,
+    place,
+    polygon,
+)
 from assetbuild.draw import spot
 from content.zones.common import HEIGHT, WIDTH, birds, frond, haze, motes, sky, sunbeams
 
@@ -27,13 +42,33 @@ def _treetops(rng, level, size, tones):
 
 def _tepui(rng, x, half, top, rock, greens):
     """A sheer table of rock with forest on its head."""
-    shape = polygon([(x - half * 1.3, -200), (x - half * 1.02, top + 90), (x - half, top), (x + half, top), (x + half * 1.06, top + 120), (x + half * 1.3, -200)], 16)
+    shape = polygon(
+        [
+            (x - half * 1.3, -200),
+            (x - half * 1.02, top + 90),
+            (x - half, top),
+            (x + half, top),
+            (x + half * 1.06, top + 120),
+            (x + half * 1.3, -200),
+        ],
+        16,
+    )
     marks = fill(box(x + half * 0.6, top, half, 600), greens[0], 0.3)
     for _ in range(int(half / 7)):
         left, y = x + rng.uniform(-half, half), top + rng.uniform(10, 150)
-        marks += brush([(left, y, 1), (left + 2, y + 50, rng.uniform(2, 6)), (left, y + 120, 1)], rng.choice((greens[0], "#fff")), 0.2)
-    crown = "".join(foliage(rng, left, top + rng.uniform(-6, 8), 26, 14, greens, 8) for left in range(x - half + 8, x + half + 8, 26))
-    ledges = "".join(foliage(rng, x + side * half * rng.uniform(0.6, 1), top + rng.uniform(60, 190), 24, 9, greens, 8) for side in (-1, 1, -1, 1))
+        marks += brush(
+            [(left, y, 1), (left + 2, y + 50, rng.uniform(2, 6)), (left, y + 120, 1)],
+            rng.choice((greens[0], "#fff")),
+            0.2,
+        )
+    crown = "".join(
+        foliage(rng, left, top + rng.uniform(-6, 8), 26, 14, greens, 8)
+        for left in range(x - half + 8, x + half + 8, 26)
+    )
+    ledges = "".join(
+        foliage(rng, x + side * half * rng.uniform(0.6, 1), top + rng.uniform(60, 190), 24, 9, greens, 8)
+        for side in (-1, 1, -1, 1)
+    )
     return fill(shape, rock) + clip(shape, marks) + crown + ledges
 
 
@@ -59,7 +94,9 @@ def _giant(rng, x, half, lean, tones):
     leaves = ""
     for y in range(-900, -260, 130):
         marks += line(f"M{-half * 1.6},{y + 70}Q0,{y + 56} {half * 1.6},{y}", light, 4, 0.5)
-        leaves += "".join(leaf(half * at, y + 46 - at * 24, half * 0.5, rng.uniform(50, 130), light, 0) for at in (-0.7, 0, 0.6))
+        leaves += "".join(
+            leaf(half * at, y + 46 - at * 24, half * 0.5, rng.uniform(50, 130), light, 0) for at in (-0.7, 0, 0.6)
+        )
     return place(fill(shape, dark) + clip(shape, marks) + leaves, x)
 
 
@@ -72,7 +109,9 @@ def _roof(rng, level, tones):
     for x in range(-20, WIDTH + 80, 74):
         y = level - 120 + 130 * abs(2 * x / WIDTH - 1) ** 1.5 + rng.uniform(-20, 20)
         drawing += fill(box(x - 60, -HEIGHT, 120, HEIGHT + y), tones[0])
-        drawing += "".join(leaf(x + at * 15, y + 8, rng.uniform(44, 64), 90 - at * 15, tones[0], 0, 0.2) for at in range(-3, 4))
+        drawing += "".join(
+            leaf(x + at * 15, y + 8, rng.uniform(44, 64), 90 - at * 15, tones[0], 0, 0.2) for at in range(-3, 4)
+        )
         drawing += foliage(rng, x, y - 8, 62, 30, tones)
     for y in (-900, -950):
         drawing += "".join(foliage(rng, x, y + rng.uniform(-20, 20), 70, 34, tones) for x in range(0, WIDTH, 120))
@@ -82,7 +121,9 @@ def _roof(rng, level, tones):
 def _forest(rng, greens, mist):
     """All that stands in front of the landmark."""
     drawing = _treetops(rng, -318, 30, _misted(greens, mist, 0.68)) + haze(-330, -250, mist, 0.6)
-    drawing += "".join(_giant(rng, *at, _misted(greens, mist, 0.58)) for at in ((420, 20, -16), (1290, 24, 20), (110, 22, 10)))
+    drawing += "".join(
+        _giant(rng, *at, _misted(greens, mist, 0.58)) for at in ((420, 20, -16), (1290, 24, 20), (110, 22, 10))
+    )
     drawing += _treetops(rng, -220, 46, _misted(greens, mist, 0.55)) + _roof(rng, -690, _misted(greens, mist, 0.5))
     drawing += "".join(_giant(rng, *at, _misted(greens, mist, 0.36)) for at in ((250, 48, 24), (1470, 54, -30)))
     return drawing + _treetops(rng, -80, 60, _misted(greens, mist, 0.4)) + _roof(rng, -740, _misted(greens, mist, 0.18))
@@ -101,7 +142,9 @@ def morning_far(rng):
     drawing += _tepui(rng, 930, 220, -580, "#8cc0b8", _misted(MORNING_GREENS, MORNING_MIST, 0.52))
     for x, half in ((900, 46), (1040, 13), (790, 8)):
         drawing += _waterfall(rng, x, half, -586, -320, "#b4ecec")
-    drawing += haze(-480, -320, MORNING_MIST, 0.7) + _rainbow(860, -270, 220) + _forest(rng, MORNING_GREENS, MORNING_MIST)
+    drawing += (
+        haze(-480, -320, MORNING_MIST, 0.7) + _rainbow(860, -270, 220) + _forest(rng, MORNING_GREENS, MORNING_MIST)
+    )
     drawing += birds("#e078a8", (610, -560, 1.4), (648, -584, 1.1), (580, -596, 0.9))
     return drawing + sunbeams((280, 50), (420, 22), (520, 60), lean=380)
 
@@ -116,15 +159,21 @@ def _temple(rng, stone, shade, greens):
         drawing += "".join(line(f"M{x},{y - 12}v-16h14v10h-7", shade, 2.4) for x in range(26 - half, half - 60, 28))
         drawing += foliage(rng, rng.choice((-1, 1)) * (half - 24), y - 46, 28, 11, greens, 8)
     stairs = polygon("-48,0 -26,-220 26,-220 48,0")
-    drawing += fill(stairs, mix(stone, "#ffe0f0", 0.25)) + clip(stairs, line("".join(f"M-50,{y}h100" for y in range(-214, 0, 9)), shade, 2))
-    drawing += fill(box(-48, -276, 96, 56), stone) + fill(polygon("-62,-272 -40,-298 -16,-298 0,-324 16,-298 40,-298 62,-272", 3), shade)
+    drawing += fill(stairs, mix(stone, "#ffe0f0", 0.25)) + clip(
+        stairs, line("".join(f"M-50,{y}h100" for y in range(-214, 0, 9)), shade, 2)
+    )
+    drawing += fill(box(-48, -276, 96, 56), stone) + fill(
+        polygon("-62,-272 -40,-298 -16,-298 0,-324 16,-298 40,-298 62,-272", 3), shade
+    )
     drawing += glow(0, -244, 80, "#d8ff90", 0.6) + fill(polygon("-17,-220 -12,-260 12,-260 17,-220"), "#f0ffb8")
     return drawing
 
 
 def twilight_far(rng):
     drawing = sky(-360, "#0c3c50", "#145868", "#3c7c94", "#e8a0d8") + glow(700, -560, 340, "#ffe0f0", 0.6)
-    drawing += spot(700, -570, 84, 84, "#fff0f0") + "".join(spot(x, y, n, n, "#f4d4e4") for x, y, n in ((672, -596, 15), (726, -560, 20), (682, -534, 9)))
+    drawing += spot(700, -570, 84, 84, "#fff0f0") + "".join(
+        spot(x, y, n, n, "#f4d4e4") for x, y, n in ((672, -596, 15), (726, -560, 20), (682, -534, 9))
+    )
     greens = _misted(TWILIGHT_GREENS, TWILIGHT_MIST, 0.6)
     for x, half, top in ((470, 90, -470), (1300, 120, -520), (90, 110, -540)):
         drawing += _tepui(rng, x, half, top, "#8088b4", greens)
@@ -136,12 +185,17 @@ def twilight_far(rng):
 
 def _palm(rng, x, height, tones):
     lean = rng.uniform(-26, 26)
-    crown = "".join(frond(x + lean, -height, 62, angle, tones[index % 2], 0.4, 9) for index, angle in enumerate(range(-180, 1, 30)))
+    crown = "".join(
+        frond(x + lean, -height, 62, angle, tones[index % 2], 0.4, 9) for index, angle in enumerate(range(-180, 1, 30))
+    )
     return brush([(x, -180, 7), (x + lean * 0.3, -90 - height / 2, 5), (x + lean, -height, 4)], tones[0]) + crown
 
 
 def _fan(rng, x, y, size, colour):
-    return "".join(leaf(x, y, size * rng.uniform(0.8, 1.1), angle + rng.uniform(-8, 8), colour, 0, 0.22) for angle in (-165, -15, -140, -40, -115, -65, -90))
+    return "".join(
+        leaf(x, y, size * rng.uniform(0.8, 1.1), angle + rng.uniform(-8, 8), colour, 0, 0.22)
+        for angle in (-165, -15, -140, -40, -115, -65, -90)
+    )
 
 
 def _undergrowth(loop, tones, depths, blossom):
