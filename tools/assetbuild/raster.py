@@ -13,7 +13,8 @@ from assetbuild import cache
 DENSITY = 1.5  # texels per design pixel in sheets and atlases
 BLEED_REACH = 2  # texels
 JPEG_QUALITY = 90
-UNSEEN_ERROR = 3  # of 255, as a root mean square
+WORTH_REDUCING = 200_000  # texels
+UNSEEN_ERROR = 2.7  # of 255, as a root mean square
 RASTERISERS = 3  # to a job; most of their time is start-up
 
 
@@ -65,7 +66,12 @@ def palette_png_bytes(image):
 
 
 def compact_png_bytes(image):
-    """In 256 colours where the difference is too small to see, else in full colour."""
+    """In 256 colours where that saves much and is too small a change to see, else in full colour.
+
+    A palette has no room for the colour bled under clear texels. The game premultiplies as it loads, so none shows.
+    """
+    if image.width * image.height < WORTH_REDUCING:
+        return png_bytes(image)
     reduced = image.quantize(method=Image.Quantize.LIBIMAGEQUANT)
     before, after = (numpy.asarray(each.convert("RGBA").convert("RGBa"), float) for each in (image, reduced))
     errors = (before - after)[before[..., 3] > 0]
