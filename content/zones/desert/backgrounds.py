@@ -200,8 +200,8 @@ def _broken_column(rng, x, colour, light):
 
 
 def dusk_near(loop):
-    rng, colour = loop.rng, "#705494"
+    rng, colour = loop.rng, "#584070"
     columns = "".join(_broken_column(rng, x, colour, "#a874a8") for x in (200, 262, 340, 1130, 1200, 1690))
-    cacti = "".join(_far_cactus(x, -218, rng.uniform(0.6, 1.1), "#5c5890") for x in (560, 620, 900, 1450, 1930))
-    drawing = _near_dunes(loop, -226, 62, 5, "#a878ac", "#785898") + loop.repeat(columns + cacti)
-    return drawing + fill(loop.band(loop.wave(-214, 6, 7), 10), "#946ca4") + _canyon(loop, "#805c98", "#403068")
+    cacti = "".join(_far_cactus(x, -218, rng.uniform(0.6, 1.1), "#444870") for x in (560, 620, 900, 1450, 1930))
+    drawing = _near_dunes(loop, -226, 62, 5, "#84608c", "#5c4478") + loop.repeat(columns + cacti)
+    return drawing + fill(loop.band(loop.wave(-214, 6, 7), 10), "#785884") + _canyon(loop, "#684c7c", "#342858")

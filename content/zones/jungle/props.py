@@ -1,7 +1,7 @@
 """What grows, perches and lies forgotten in the jungle."""
 
 from assetbuild.draw import blob, box, brush, curve, darken, ellipse, fill, flower, foliage, glow, inset, leaf, limb
-from assetbuild.draw import line, mirrored, mix, place, polygon, puff, solid, spot, stone
+from assetbuild.draw import line, mirrored, mix, place, puff, solid, spot, stone
 from content.zones.common import frond, motes
 from content.zones.jungle.ground import heart_leaf
 from content.zones.jungle.palette import JADE, JADE_OUTLINE, LEAVES, MOSS, ORCHID, ORCHID_PALE, PEAT, PEAT_DARK
