@@ -13,7 +13,7 @@ from assetbuild import cache
 DENSITY = 1.5  # texels per design pixel in sheets and atlases
 BLEED_REACH = 2  # texels
 JPEG_QUALITY = 90
-WORTH_REDUCING = 200_000  # texels
+WORTH_REDUCING = 20_000  # texels
 UNSEEN_ERROR = 2.7  # of 255, as a root mean square
 RASTERISERS = 3  # to a job; most of their time is start-up
 

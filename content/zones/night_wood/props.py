@@ -1,7 +1,7 @@
 """What grows, glows and sleeps in the night wood."""
 
 from assetbuild.draw import blob, box, brush, clip, curve, darken, ellipse, fill, flower, foliage, glow, inset, leaf
-from assetbuild.draw import lighten, limb, line, linear, mirrored, place, polar, polygon, puff, solid, spline, spot
+from assetbuild.draw import lighten, limb, line, linear, mirrored, place, polar, polygon, solid, spline, spot
 from assetbuild.draw import stone
 from content.zones.common import motes
 from content.zones.night_wood.ground import root

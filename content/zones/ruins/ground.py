@@ -1,6 +1,6 @@
 """The ruins' masonry: a marble cornice over a verdigris frieze, ashlar with quoins, vaults and cisterns."""
 
-from assetbuild.draw import box, darken, ellipse, fill, inset, leaf, line, linear, mix, place, polygon, solid
+from assetbuild.draw import box, darken, fill, inset, leaf, line, linear, mix, place, polygon, solid
 from assetbuild.draw import polar, polyline, spark, spot, star_points
 from content.zones.common import grit, ripples
 from content.zones.masonry import courses
