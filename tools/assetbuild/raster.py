@@ -56,7 +56,7 @@ def bleed(image):
 
 def png_bytes(image):
     buffer = io.BytesIO()
-    image.save(buffer, "PNG")
+    image.save(buffer, "PNG", optimize=True)
     return buffer.getvalue()
 
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "game/core/JSONParser.h"
+#include "game/core/Utils.h"
 
 using engine::Affine;
 using Orientation = TileGrid::Orientation;
@@ -28,9 +28,10 @@ engine::SpriteFrame* findPicture(const std::string& image, bool useSpriteFrames)
 /// Edges and props fill little of their tiles, and a map may say so to spare the overdraw. Zero when it does not.
 Rect drawnPart(const TiledMapInfo& map, Gid gid) {
   const auto properties = map.tileProperties.find(static_cast<int>(gid & kGidNumber));
-  if (properties == map.tileProperties.end()) return {};
-  const Value part = JSONParser::valueFromString(Value(properties->second)["drawn"].asString());
-  return {part["x"].asFloat(), part["y"].asFloat(), part["width"].asFloat(), part["height"].asFloat()};
+  Rect part;
+  if (properties != map.tileProperties.end())
+    Utils::getRectFromString(part, Utils::getString(properties->second, "drawn"));
+  return part;
 }
 
 /// Turns a tile of that size, with its bottom left at the origin, as its gid says.

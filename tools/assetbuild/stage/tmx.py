@@ -32,7 +32,7 @@ class MapWriter:
         SubElement(element, "image", _texts(source=f"tiles/{tileset.name}.png", width=width, height=height))
         for number in sorted({gid & ~FLIPS for gid in used}):
             if (part := tileset.drawn_part(number)) != (0, 0, TILE, TILE):
-                drawn = dict(zip(("x", "y", "width", "height"), part))
+                drawn = ",".join(map(str, part))
                 _add_properties(SubElement(element, "tile", _texts(id=number - 1)), {"drawn": drawn})
 
     def add_tile_layer(self, name, tiles):
