@@ -164,8 +164,8 @@ def pond_top(loop):
 
 def log_end(rng):
     """A squared timber, seen from its sawn end."""
-    wood, x, y = "#a8a4bc", rng.uniform(23, 29), rng.uniform(24, 29)
+    wood, x, y = "#c4ac90", rng.uniform(23, 29), rng.uniform(24, 29)
     rings = "".join(line(ellipse(x, y, radius), darken(wood, 0.4), 1.3, 0.7) for radius in (3, 8, 13, 18, 23))
     split = place(fill("M0,0L24,-2V3Z", ROOTS[0]), x, y, rotate=rng.uniform(0, 360))
     face = solid(box(7, 7, 38, 38, 11), wood, 2, rings + split, 1, ROOTS[0])
-    return solid(box(2, 2, 48, 48, 8), ROOTS[2], 4, width=2, outline=MIDNIGHT) + face
+    return solid(box(2, 2, 48, 48, 8), "#846468", 4, width=2, outline=MIDNIGHT) + face

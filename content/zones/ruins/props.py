@@ -5,8 +5,8 @@ from assetbuild.draw import linear, mirrored, mix, place, polar, polygon, polyli
 from content.zones.ruins.ground import sprig
 from content.zones.ruins.palette import BRONZE, LAUREL, MARBLE, MORTAR, SANDSTONE, VERDIGRIS, WISTERIA
 
-EDGE = "#8c7868"
-WEATHERED = "#d4c8ac"
+EDGE = "#7c6858"
+WEATHERED = "#d0c09c"
 PATINA = "#68ac9c"
 
 

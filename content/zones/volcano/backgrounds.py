@@ -1,7 +1,7 @@
 """The country behind the volcano: the mountain across its ash plain, and the trolls' forge inside the crater."""
 
 from assetbuild.draw import blur, box, brush, clip, cloud, curve, fill, foliage, glow, line, linear, mirrored, mix
-from assetbuild.draw import place, polygon, polyline, spot
+from assetbuild.draw import place, polygon, polyline, spot, tint
 from content.zones.common import WIDTH, haze, motes, ripples, sky, upright
 from content.zones.masonry import courses
 from content.zones.volcano.palette import EMBER
@@ -123,10 +123,10 @@ def crater_far(rng):
         drawing += place(cloud(0, 0, 1, "#40243e", "#84384c"), x, y, (scale * 1.3, scale * 0.6), opacity=0.8)
     drawing += _crater_wall(rng, -440, upright(-800, -300, "#40283f", "#84485c"), "#b06064")
     for x, top in ((350, -570), (1330, -560), (90, -760), (1590, -750)):
-        drawing += spot(x, top, 18, 9, "#34203c") + _flow([(x, top), (x - 3, top + 90), (x + 2, -400), (x, -280)], 11)
+        drawing += spot(x, top, 18, 9, "#34203c") + _flow([(x, top), (x - 3, top + 90), (x + 2, -400), (x, -280)], 8)
     for sag in ("M180,-760Q420,-520 650,-580", "M1500,-760Q1260,-520 1030,-580"):
         drawing += line(sag, "#34203c", 3) + line(sag, "#34203c", 8, dashes="9 15")
-    drawing += place(_forge(), 840, -330, 0.95) + haze(-420, -280, "#a4545c", 0.6)
+    drawing += place(tint(_forge(), "#783c54", 0.25), 840, -318, 0.92) + haze(-440, -280, "#94485a", 0.7)
     drawing += fill(box(0, -292, WIDTH, 292), upright(-292, -100, "#b05858", "#7c3c50"))
     drawing += ripples(rng, [(rng.uniform(0, WIDTH), rng.uniform(-288, -150)) for _ in range(120)], 0.6, FLOW)
     return drawing + _crags(rng, -110, 90, upright(-200, 0, "#583850", "#40283f"), "#a05860", 90) + _sparks(rng, 80)

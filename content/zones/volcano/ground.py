@@ -1,6 +1,6 @@
 """The volcano's rock: ash on basalt columns, a cracked crust with fire behind it, and lava."""
 
-from assetbuild.draw import blob, box, brush, darken, ellipse, fill, glow, inset, lighten, line, linear, mix, place
+from assetbuild.draw import blob, box, brush, ellipse, fill, glow, inset, lighten, line, linear, mix, place
 from assetbuild.draw import polygon, polyline, ring, rock, solid, spot, star_points
 from content.zones.common import grit, motes, ripples
 from content.zones.masonry import cobbles, courses
@@ -148,13 +148,13 @@ def rivet(x, y):
 
 
 def iron_block(rng):
-    """A riveted plate from the trolls' forge, with a six-sided boss."""
-    steel = lighten(IRON, rng.uniform(0.16, 0.24))
-    boss = polygon(star_points(26, 26, 15, 15, 3), 2)
-    marks = inset(boss, darken(steel, 0.3), 3, SOOT, lighten(steel, 0.4), 1.6)
-    marks += solid(polygon(star_points(26, 26, 7, 7, 3), 1), steel, 2, width=1, outline=SOOT)
-    marks += "".join(rivet(x, y) for x in (10, 42) for y in (10, 42))
-    return solid(box(2, 2, 48, 48, 5), steel, 4, marks, 2, SOOT)
+    """A cross-braced cage from the trolls' forge, with coals still warm in it."""
+    frame = lighten(ASH[0], rng.uniform(0.2, 0.3))
+    braces = "M10,10L42,42M42,10L10,42"
+    marks = inset(box(10, 10, 32, 32, 2), linear(SOOT, EMBER[0]), 3, SOOT, SOOT, 2)
+    marks += line(braces, SOOT, 8.5) + line(braces, frame, 5.5) + rivet(26, 26)
+    marks += "".join(rivet(x, y) for x in (9, 43) for y in (9, 43))
+    return solid(box(2, 2, 48, 48, 4), frame, 3, marks, 2, SOOT)
 
 
 def fissure(rng):

@@ -7,7 +7,7 @@ from content.zones.volcano.ground import cinder
 from content.zones.volcano.palette import ASH, BASALT, BONE, EMBER, IRON, SOOT, SULPHUR
 
 EDGE = "#33283c"
-BURNT = "#40323e"
+BURNT, WEATHERED_BONE = "#40323e", "#988490"
 
 
 def _soft(path, colour, depth=3, marks=""):
@@ -45,8 +45,8 @@ def ribcage(_):
     """Of some old dragon."""
     drawing = ""
     for x, height in ((58, 52), (34, 76), (8, 94), (-20, 88)):
-        rib = [(x, 4, 5), (x + 13, -height * 0.45, 5), (x + 2, -height * 0.85, 3.6), (x - 16, -height, 1.4)]
-        drawing += _soft(limb(rib), darken(BONE, 0.12), 3)
+        rib = [(x, 4, 5), (x + 13, -height * 0.45, 5), (x + 2, -height * 0.85, 3.6), (x - 16, -height, 3.2)]
+        drawing += _soft(limb(rib), WEATHERED_BONE, 3)
     return drawing + place(skull(None), -44, -15, 1.35)
 
 
