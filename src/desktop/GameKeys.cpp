@@ -60,7 +60,8 @@ void GameKeys::update() {
   for (const GameKey key : _held) {
     const bool uncovered = now.top != before.top && now.top == GameLayer::find() && !input().isClaimed(fingerOf(key));
     const bool enabled = key == GameKey::Up && now.upEnabled && !before.upEnabled;
-    if (key != GameKey::Back && (allForgotten || uncovered || enabled)) press(key);
+    const bool actsWhileHeld = isDirection(key) || key == GameKey::Run;
+    if (actsWhileHeld && (allForgotten || uncovered || enabled)) press(key);
   }
 }
 

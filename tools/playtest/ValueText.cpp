@@ -66,6 +66,10 @@ std::string toJson(const Value& value) {
 
 bool matches(const Value& value, const std::string& expected) {
   if (value.isString()) return value.asString() == expected;
+  if (value.isNumber() && expected.starts_with('>')) {
+    const auto limit = parseNumber<double>(expected.substr(1));
+    return limit && roundForPrint(value) > *limit;
+  }
   if (value.isNumber()) return parseNumber<double>(expected) == roundForPrint(value);
   return toJson(value) == expected || (value.isVector() && matchesList(value.asVector(), expected));
 }

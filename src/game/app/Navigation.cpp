@@ -8,6 +8,8 @@
 #include "game/menus/options/RateLayer.h"
 #include "game/menus/store/ShopLayer.h"
 #include "game/services/Analytics.h"
+#include "game/tutorial/GameLayerTutorial.h"
+#include "game/tutorial/MenuSteps.h"
 #include "game/ui/CommonLayer.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/LoadingLayer.h"
@@ -59,16 +61,20 @@ void startStage() { loadStage(create<GameLayer>); }
 void startTutorial() {
   loadStage([] {
     Analytics::Event::beginTutorial();
-    return create<GameLayer>();
+    return create<GameLayerTutorial>();
   });
 }
 
-void showItemSlotLesson() {}
+void showItemSlotLesson() { layers().pushLayer(create<GameTutorialStep12>(), false); }
 
-bool isItemSlotLessonOnTop() { return false; }
+bool isItemSlotLessonOnTop() { return dynamic_cast<GameTutorialStep12*>(layers().getTopLayer()) != nullptr; }
 
-void showShopLesson(BaseLayer* /*shop*/) {}
+void showShopLesson(BaseLayer* shop) {
+  auto* step = create<GameTutorialStep13>();
+  step->initWithShopLayer(shop);
+  layers().pushLayer(step, false);
+}
 
-void showPlayLesson() {}
+void showPlayLesson() { layers().pushLayer(create<GameTutorialStep15>(), false); }
 
 }  // namespace navigation

@@ -48,6 +48,7 @@ class GameLayer : public BaseLayer {
   float getTimeLeft() const { return _timeLeft; }
   /// Those that stand between the player and the star for defeating them all.
   int getEnemiesLeft() const;
+  bool isItemBarOpen() const { return _itemBarOpen; }
   StageMap* getMap() const { return _map; }
   PlayerState* getPlayerState() const;
   Node* getControlNode() const { return _controls->getNode(); }

@@ -17,7 +17,7 @@ Direction directionOf(Vec2 offset) {
 }
 }  // namespace
 
-GameControllerDpad::GameControllerDpad() {
+GameControllerDpad::GameControllerDpad(Touches touches) {
   Node* base = createChild<engine::Sprite>("ingame_dpad_bg");
   setAnchorPoint(anchor::kMiddle);
   Node::setContentSize(base->getContentSize());
@@ -33,7 +33,8 @@ GameControllerDpad::GameControllerDpad() {
   addTouchListener({.onBegan = std::bind_front(&GameControllerDpad::onTouchBegan, this),
                     .onMoved = std::bind_front(&GameControllerDpad::onTouchMoved, this),
                     .onEnded = std::bind_front(&GameControllerDpad::onTouchEnded, this),
-                    .onCancelled = std::bind_front(&GameControllerDpad::onTouchCancelled, this)});
+                    .onCancelled = std::bind_front(&GameControllerDpad::onTouchCancelled, this),
+                    .swallows = touches == Touches::Kept});
 }
 
 void GameControllerDpad::setButtonUpEnable(bool enabled) { getButton(Direction::Up)->setEnable(enabled); }

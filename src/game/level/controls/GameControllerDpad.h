@@ -11,7 +11,10 @@ class GameControllerDpadButton;
 /// Leaving the scene lets go of the arrows without an event, which would close the very lesson that paused the stage.
 class GameControllerDpad : public Node {
  public:
-  GameControllerDpad();
+  /// What becomes of a touch that the pad takes: whether what lies beneath hears of it too.
+  enum class Touches { Kept, PassedOn };
+
+  explicit GameControllerDpad(Touches touches = Touches::Kept);
 
   void setButtonUpEnable(bool enabled);
   GameControllerDpadButton* getButton(Direction direction) const { return _buttons.at(direction); }

@@ -1,0 +1,103 @@
+#include <fstream>
+
+#include "../level/LevelTest.h"
+#include "game/data/Milestones.h"
+#include "game/level/StageProgress.h"
+
+namespace {
+
+class TutorialTest : public LevelTest {
+ protected:
+  void start() { play("tap startButton; until top TutorialDialog"); }
+  void skip() { play("tap skipButton; wait 20; tap btnYes; expect tutorial 4; wait 2; expect buttons -skipButton"); }
+
+  /// Plays the new player's journey until a step has come up, and lets go of the keys.
+  void playToStep(int step) {
+    std::ifstream journey(std::filesystem::path(__FILE__).parent_path() / "../../play/tutorial.play");
+    bool inStep = false;
+    for (std::string line; std::getline(journey, line);) {
+      inStep = inStep || line.starts_with(format("# %d:", step));
+      if (!line.empty() && line[0] != '#') play(line);
+      if (inStep && line == "wait 20") return;
+    }
+    FAIL() << "the journey has no step " << step;
+  }
+};
+
+class TutorialStep : public TutorialTest, public testing::WithParamInterface<int> {};
+constexpr int kLastStageStep = 10;
+
+TEST_P(TutorialStep, CanBeSkipped) {
+  playToStep(GetParam());
+  play("expect top TutorialDialog");
+  skip();
+  EXPECT_STRNE(layers().getTopLayer()->getSceneName(), "TutorialDialog");
+  EXPECT_FALSE(layers().getTopLayer()->isSuspended());
+  if (GetParam() <= kLastStageStep) play("expect layers Game; tap pauseButton; expect top Pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, TutorialStep, testing::Range(1, 18));
+
+TEST_F(TutorialTest, FingersAloneWalkStopAndJump) {
+  start();
+  play("touch 1 down 234 128; wait 30; expect top Game; touch 1 up 234 128; wait 30");
+  const float stopped = number("hero_x");
+  play("wait 60");
+  EXPECT_EQ(number("hero_x"), stopped);
+  EXPECT_GT(stopped, 400);
+
+  play("touch 1 down 234 128; until top TutorialDialog; wait 5; touch 1 up 234 128; wait 5; expect top TutorialDialog");
+  const Vec2 halted{number("hero_x"), number("hero_y")};
+  play("tap jumpButton; wait 15; expect top Game");
+  EXPECT_NEAR(number("hero_x"), halted.x, 1);
+  EXPECT_NEAR(number("hero_y"), halted.y, 1);
+  play("tap jumpButton; wait 15");
+  EXPECT_GT(number("hero_y"), halted.y + 50);
+}
+
+TEST_F(TutorialTest, AHintThatEndsUnderTheSkipPopupClosesOnlyItself) {
+  playToStep(5);
+  play("tap skipButton; press right; release right; wait 200; expect layers Game,TutorialDialog,TutorialSkipDialog");
+  play("tap btnContinue; until layers Game 130; wait 200; expect layers Game; expect tutorial 0");
+}
+
+TEST_F(TutorialTest, NeitherDeathNorTheClockEndsTheLessonsUntilTheyAreSkipped) {
+  start();
+  for (int death = 0; death < 3; ++death) {
+    play("press left; wait 2; release left; expect top Game");
+    broadcast(events::kPlayerDead);
+    play("until top TutorialDialog 30; expect lives 2");
+  }
+  play("press left; wait 2; release left; until time_left 0 20000; wait 5; expect result playing");
+  broadcast(events::kPlayerDead);
+  play("until top TutorialDialog 30");
+  skip();
+  broadcast(events::kPlayerDead);
+  play("wait 30; expect lives 1; expect layers Game");
+}
+
+TEST_F(TutorialTest, TheWinCountsBeforeItsStepComesUp) {
+  start();
+  play("press left; wait 2; release left");
+  broadcast(events::kEndPointFinished);
+  play("until top CompletedDialog; expect tutorial 1");
+}
+
+class TutorialRestart : public TutorialStep {};
+
+TEST_P(TutorialRestart, TheTitleResumesTheRoad) {
+  const char* const roads[] = {
+      "until layers Game,TutorialDialog; expect stage 1-1",
+      "until layers Common,Stage,TutorialDialog; expect buttons -btnPlay; tap item1Button; tap itempack_2_gold",
+      "until layers Common,Stage,TutorialDialog; tap btnPlay; until stage 1-2; wait 9; expect layers Game",
+      "until layers +Common; wait 60; expect layers -TutorialDialog",
+      "until layers +Common; wait 60; expect layers -TutorialDialog"};
+  if (GetParam() > Milestones::kNotStarted) unlockStageAfter({0, 0});
+  Milestones::setTutorialLevel(GetParam());
+  play("tap startButton");
+  play(roads[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryLevel, TutorialRestart, testing::Range(0, 5));
+
+}  // namespace
