@@ -24,18 +24,18 @@ def _finger():
     """A gloved paw with a leaf-green cuff, pointing down."""
     glove = {"depth": 3, "width": 2.6, "outline": WOOD_OUTLINE}
     hand = (
-        "M-18,-30C-30,-24 -30,-6 -22,2C-18,6 -12,7 -8,5L-8,36C-8,49 11,49 11,36L11,12"
-        "C16,17 23,14 24,8C32,10 37,3 35,-5C36,-18 30,-27 22,-30Z"
+        "M-6,-30C-10,-25 -12,-20 -18,-17L-29,-11C-37,-5 -30,5 -22,2L-8,-4L-8,36C-8,49 9,49 9,36L9,10"
+        "C12,17 20,16 21,8C25,14 32,12 32,4C38,7 42,2 41,-5C41,-18 38,-25 32,-30Z"
     )
-    creases = line("M11,12L11,1M24,8L23,-2M-8,5C-8,-2 -11,-7 -15,-9", WOOD_OUTLINE, 2, 0.7)
-    tip = fill(limb("1.5,30,4 1.5,38,4.5"), FUR, 0.7)
-    cuff = solid(box(-24, -44, 52, 17, 8), LEAF, 3, width=2.6)
-    return Picture.centred(drop_shadow(solid(hand, CREAM, **glove) + creases + tip + cuff, 2, 3, 2), 92, 116)
+    creases = line("M9,10L9,-3M21,8L21,-4M32,4L31,-6", WOOD_OUTLINE, 2, 0.7)
+    tip = fill(limb("0.5,30,4 0.5,38,4.5"), FUR, 0.7)
+    cuff = solid(box(-11, -44, 48, 17, 8), LEAF, 3, width=2.6)
+    return Picture.centred(drop_shadow(solid(hand, CREAM, **glove) + creases + tip + cuff, 2, 3, 2), 100, 116)
 
 
 def frames():
     return {
         "talk_tuto": _bubble(),
         "talk_tuto0": _finger(),
-        "tutorial_skip_btn_2": Picture.centred(place(panels.plate(168, 68), -84, -34), 184, 84),
+        "tutorial_skip_btn_2": Picture.centred(place(panels.plate(188, 68), -94, -34), 204, 84),
     }

@@ -1,8 +1,10 @@
 #include <fstream>
 
 #include "../level/LevelTest.h"
+#include "game/app/StartLayer.h"
 #include "game/data/Milestones.h"
 #include "game/level/StageProgress.h"
+#include "support/Paths.h"
 
 namespace {
 
@@ -11,9 +13,9 @@ class TutorialTest : public LevelTest {
   void start() { play("tap startButton; until top TutorialDialog"); }
   void skip() { play("tap skipButton; wait 20; tap btnYes; expect tutorial 4; wait 2; expect buttons -skipButton"); }
 
-  /// Plays the new player's journey until a step has come up, and lets go of the keys.
+  /// Plays the new player's journey until a step has come up.
   void playToStep(int step) {
-    std::ifstream journey(std::filesystem::path(__FILE__).parent_path() / "../../play/tutorial.play");
+    std::ifstream journey(projectPath("tests/play/tutorial.play"));
     bool inStep = false;
     for (std::string line; std::getline(journey, line);) {
       inStep = inStep || line.starts_with(format("# %d:", step));
@@ -37,6 +39,19 @@ TEST_P(TutorialStep, CanBeSkipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, TutorialStep, testing::Range(1, 18));
+
+class ButtonLesson : public TutorialTest, public testing::WithParamInterface<std::pair<int, std::string>> {};
+
+TEST_P(ButtonLesson, ClosesAtATouchOnItsButtonAndNowhereElse) {
+  const auto& [step, button] = GetParam();
+  playToStep(step);
+  play("release right; tap 640 650; expect top TutorialDialog; tap " + button + "; expect layers Game");
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ButtonLesson,
+                         testing::Values(std::pair(2, "jumpButton"), std::pair(3, "runButton"),
+                                         std::pair(4, "holdButton"), std::pair(6, "spinButton"),
+                                         std::pair(9, "fireButton")));
 
 TEST_F(TutorialTest, FingersAloneWalkStopAndJump) {
   start();
@@ -94,7 +109,8 @@ TEST_P(TutorialRestart, TheTitleResumesTheRoad) {
       "until layers +Common; wait 60; expect layers -TutorialDialog"};
   if (GetParam() > Milestones::kNotStarted) unlockStageAfter({0, 0});
   Milestones::setTutorialLevel(GetParam());
-  play("tap startButton");
+  layers().setLayer(create<StartLayer>());
+  play("until ready true; tap startButton");
   play(roads[GetParam()]);
 }
 
