@@ -124,7 +124,7 @@ int Chart::indexAt(Vec2 feet) const {
 
 Vec2 Chart::placeOf(int index) const {
   const auto [row, column] = std::div(index, _columns);
-  return {static_cast<float>(column), static_cast<float>(row)};
+  return Vec2::of(column, row);
 }
 
 float Chart::getStepCost(int from, int to) const {

@@ -46,7 +46,7 @@ std::optional<Size> parseWindowSize(const std::string& text) {
   int height = 0;
   if (!(stream >> width) || stream.get() != 'x' || !(stream >> height) || !stream.eof()) return std::nullopt;
   if (std::min(width, height) < kSmallestWindowSide || std::max(width, height) > Image::kMaxSide) return std::nullopt;
-  return Size(width, height);
+  return Size::of(width, height);
 }
 
 }  // namespace engine

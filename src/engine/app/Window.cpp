@@ -57,14 +57,14 @@ Size Window::getPixelSize() const {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(_window.get(), &width, &height);
-  return Size(width, height);
+  return Size::of(width, height);
 }
 
 Vec2 Window::toPixels(int x, int y) const {
   int width = 1;
   int height = 1;
   SDL_GetWindowSize(_window.get(), &width, &height);
-  return Vec2((x + 0.5f) / width, 1 - (y + 0.5f) / height).scaled(getPixelSize().toVec2());
+  return Vec2::of((x + 0.5f) / width, 1 - (y + 0.5f) / height).scaled(getPixelSize().toVec2());
 }
 
 void Window::present() const { SDL_GL_SwapWindow(_window.get()); }

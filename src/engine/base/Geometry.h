@@ -14,6 +14,9 @@ struct Vec2 {
   float x = 0;
   float y = 0;
 
+  /// From numbers of any kind, such as counts of pixels.
+  static constexpr Vec2 of(auto x, auto y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
   constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
   constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
   constexpr Vec2 operator-() const { return {-x, -y}; }
@@ -51,6 +54,8 @@ struct Size {
   float width = 0;
   float height = 0;
 
+  static constexpr Size of(auto width, auto height) { return {static_cast<float>(width), static_cast<float>(height)}; }
+
   constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
   constexpr Size operator/(float divisor) const { return {width / divisor, height / divisor}; }
   constexpr bool operator==(const Size&) const = default;
@@ -68,6 +73,9 @@ struct Rect {
   float height = 0;
 
   static constexpr Rect at(Vec2 origin, Size size) { return {origin.x, origin.y, size.width, size.height}; }
+  static constexpr Rect of(auto x, auto y, auto width, auto height) {
+    return at(Vec2::of(x, y), Size::of(width, height));
+  }
   static constexpr Rect around(Vec2 center, Size size) { return at(center - size.center(), size); }
   /// From any two opposite corners.
   static Rect spanning(Vec2 a, Vec2 b);

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 std::vector<Vec2> makeCircle(Vec2 center, float radius, int segments) {
   std::vector<Vec2> points;
+  points.reserve(segments);
   for (int i = 0; i < segments; ++i) points.push_back(center + Vec2{radius, 0}.rotated(2 * kPi * i / segments));
   return points;
 }

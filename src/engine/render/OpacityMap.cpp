@@ -21,7 +21,7 @@ OpacityMap::OpacityMap(const Image& image) : _width(image.getWidth()), _rows(ima
 }
 
 bool OpacityMap::isOpaque(const Rect& texels) const {
-  const Rect read = texels.grown(kFilterReach).clipped(Rect(0, 0, _width, _rows.size()));
+  const Rect read = texels.grown(kFilterReach).clipped(Rect::of(0, 0, _width, _rows.size()));
   if (read.isEmpty()) return false;
   return std::all_of(_rows.begin() + static_cast<int>(read.y), _rows.begin() + static_cast<int>(std::ceil(read.maxY())),
                      [&](const std::vector<Run>& runs) {

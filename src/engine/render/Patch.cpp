@@ -53,7 +53,7 @@ void addStrip(std::vector<Patch>& patches, const Image& image, int left, int rig
   if (opaque.count() < kLeastOpaqueRows) opaque = {visible.bottom, visible.bottom};
 
   const auto add = [&](Rows rows, bool isOpaque) {
-    if (rows.count() > 0) patches.push_back({Rect(left, rows.top, right - left, rows.count()), isOpaque});
+    if (rows.count() > 0) patches.push_back({Rect::of(left, rows.top, right - left, rows.count()), isOpaque});
   };
   add({visible.top, opaque.top}, false);
   add(opaque, true);
@@ -64,7 +64,7 @@ void addStrip(std::vector<Patch>& patches, const Image& image, int left, int rig
 
 std::vector<Patch> findPatches(const Image& image) {
   const int width = image.getWidth();
-  if (width * image.getHeight() < kLeastAreaToSplit) return {{Rect(0, 0, width, image.getHeight())}};
+  if (width * image.getHeight() < kLeastAreaToSplit) return {{Rect::of(0, 0, width, image.getHeight())}};
 
   std::vector<Patch> patches;
   for (int left = 0; left < width; left += kStripWidth)

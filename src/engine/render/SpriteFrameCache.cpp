@@ -23,7 +23,10 @@ std::array<float, 4> readNumbers(const Value& value) {
   return n;
 }
 
-Rect readRect(const Value& value) { return std::make_from_tuple<Rect>(readNumbers(value)); }
+Rect readRect(const Value& value) {
+  const auto [x, y, width, height] = readNumbers(value);
+  return {x, y, width, height};
+}
 
 SpriteFrame::Layout readLayout(const Value& entry, float density) {
   const Rect packed = readRect(entry["frame"]);

@@ -16,7 +16,7 @@ struct FreedNames {
 }  // namespace
 
 Texture::Texture(Image image)
-    : _size(image.getWidth(), image.getHeight()), _patches(findPatches(image)), _opacity(image) {
+    : _size(Size::of(image.getWidth(), image.getHeight())), _patches(findPatches(image)), _opacity(image) {
   write(0, 0, std::move(image));
 }
 

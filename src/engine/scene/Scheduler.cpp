@@ -20,7 +20,7 @@ void Scheduler::remove(Node& node) {
 // A ticking node is in the scene, and one that is removed lives to the end of the tick, so no reference is needed.
 template <typename Visit>
 void Scheduler::forEachTicking(Visit visit) {
-  for (std::size_t i = 0; i < _nodes.size(); ++i) {  // NOLINT(modernize-loop-convert): visits add nodes
+  for (std::size_t i = 0; i < _nodes.size(); ++i) {  // visits add nodes
     if (Node* node = _nodes[i]; node && node->isTicking()) visit(*node);
   }
 }

@@ -80,7 +80,7 @@ Font::Raster Font::rasterise(char32_t letter, int size) const {
 
   // The surface is a line of text, widened for whatever reaches left of the pen or above the ascent.
   const SDL_Rect ink = findInk(*surface);
-  Raster raster{Image(ink.w, ink.h), Vec2(std::min(0, minX) + ink.x, std::max(TTF_FontAscent(face), maxY) - ink.y)};
+  Raster raster{Image(ink.w, ink.h), Vec2::of(std::min(0, minX) + ink.x, std::max(TTF_FontAscent(face), maxY) - ink.y)};
   for (int y = 0; y < ink.h; ++y) {
     for (int x = 0; x < ink.w; ++x)
       raster.image.at(x, y) = premultiplied(kWhite.withAlpha(getAlpha(*surface, ink.x + x, ink.y + y)));

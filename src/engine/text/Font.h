@@ -7,7 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/TextLayout.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name
 
 namespace engine {
 

@@ -14,7 +14,7 @@ constexpr int kPageSide = 1024;
 void stamp(Image& image, int centerX, int centerY, int reach, float radius, float cover) {
   for (int y = -reach; y <= reach; ++y) {
     for (int x = -reach; x <= reach; ++x) {
-      const float amount = std::clamp(radius + cover - Vec2(x, y).length(), 0.0f, 1.0f);
+      const float amount = std::clamp(radius + cover - Vec2::of(x, y).length(), 0.0f, 1.0f);
       const auto alpha = static_cast<std::uint8_t>(amount * kWhite.a + 0.5f);
       Color& pixel = image.at(centerX + x, centerY + y);
       if (alpha > pixel.a) pixel = {alpha, alpha, alpha, alpha};
@@ -34,7 +34,7 @@ Font::Raster grow(const Font::Raster& letter, float radius) {
       if (cover > 0) stamp(grown, x + margin, y + margin, reach, radius, cover);
     }
   }
-  return {std::move(grown), letter.topLeft + Vec2(-margin, margin)};
+  return {std::move(grown), letter.topLeft + Vec2::of(-margin, margin)};
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ Glyph GlyphAtlas::add(Image image, Vec2 topLeft) {
     _page = makeRef<Texture>(Image(kPageSide, kPageSide));
     _x = _y = _shelfHeight = 0;
   }
-  const Size size(width, height);
-  const Glyph glyph{_page, Rect::at(Vec2(_x, _y) / kPageSide, size / kPageSide),
-                    Rect::at(topLeft - Vec2(0, height), size)};
+  const Size size = Size::of(width, height);
+  Glyph glyph{_page, Rect::at(Vec2::of(_x, _y) / kPageSide, size / kPageSide),
+              Rect::at(topLeft - Vec2::of(0, height), size)};
   _page->write(_x, _y, std::move(image));
   _x += width;
   _shelfHeight = std::max(_shelfHeight, height);

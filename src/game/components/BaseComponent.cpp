@@ -25,7 +25,7 @@ void BaseComponent::startMapInit() {
 
 void BaseComponent::endMapInit() {
   auto& components = batch().mapInitComponents;
-  for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert): the list grows meanwhile
+  for (std::size_t i = 0; i < components.size(); ++i) {  // the list grows meanwhile
     if (BaseComponent* component = components[i]; component->isAttached()) component->initComponent();
   }
   components.clear();

@@ -11,6 +11,6 @@ class Singleton {
 
  protected:
   // The T around this base is not constructed yet, which the sanitizer would hold against the cast.
-  [[gnu::no_sanitize("vptr")]] Singleton() { _singleton = static_cast<T*>(this); }
+  __attribute__((no_sanitize("vptr"))) Singleton() { _singleton = static_cast<T*>(this); }
   ~Singleton() { _singleton = nullptr; }
 };

@@ -65,7 +65,7 @@ void TiledLayer::setupTiles(const TiledLayerInfo& layer, const TiledMapInfo& map
     if (gid == 0) continue;
     const auto [look, isNew] = looks.try_emplace(gid & kGidNumber);
     if (isNew) look->second = findLook(gid, map, useSpriteFrames);
-    addTile(gid, {static_cast<float>(column), static_cast<float>(row)}, look->second);
+    addTile(gid, Vec2::of(column, row), look->second);
   }
 }
 

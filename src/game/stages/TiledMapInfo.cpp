@@ -5,11 +5,10 @@
 Rect TilesetInfo::getRectForGid(Gid gid) const {
   if (imageSizes.size() != 1) return {};
   const auto id = getTileId(gid);
-  const Vec2 pitch = tileSize.toVec2() + Vec2{static_cast<float>(spacing), static_cast<float>(spacing)};
+  const Vec2 pitch = tileSize.toVec2() + Vec2::of(spacing, spacing);
   const auto border = static_cast<float>(margin);
   const int perRow = Value((imageSizes[0].width - border + static_cast<float>(spacing)) / pitch.x).asInt();
-  const Vec2 cell = perRow > 0 ? Vec2{static_cast<float>(id % perRow), static_cast<float>(id / perRow)}
-                               : Vec2{static_cast<float>(id), 0};
+  const Vec2 cell = perRow > 0 ? Vec2::of(id % perRow, id / perRow) : Vec2::of(id, 0);
   return Rect::at(cell.scaled(pitch) + Vec2{border, border}, tileSize);
 }
 
