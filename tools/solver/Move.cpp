@@ -53,7 +53,7 @@ Move chooseMove(const Outlook& outlook, bool isFirstTry, int triesHere, std::mt1
   move.runs = dice.percent(65);
   move.runUp = dice.percent(85) ? dice.upTo(kStride) : dice.upTo(3 * kStride);
   if (dice.percent(75)) move.leap = dice.percent(92) ? GameKey::Jump : GameKey::Spin;
-  if (dice.percent(climbs ? 60 : outlook.heading.y > 0 ? 25 : 4)) move.vertical = GameKey::Up;
+  if (dice.percent(climbs ? 60 : outlook.heading.y > 0 ? 25 : std::min(4 + triesHere, 30))) move.vertical = GameKey::Up;
   if (dice.percent(std::min(triesHere / 2, 8))) move.vertical = GameKey::Down;
   move.acts = dice.percent(outlook.isArmed ? (isClose ? 85 : 20) : std::min(triesHere / 3, 6));
   if (!move.leap) move.runUp = std::max(move.runUp, 1);
