@@ -18,9 +18,11 @@ class Desktop {
 
   /// Until the window is closed or the game ends.
   void run();
+  /// Waits until a tick is due, plays it and draws.
+  void runFrame();
+  GameKeys& getKeys() { return _keys; }
 
  private:
-  void runFrame();
   void handle(const SDL_Event& event);
   void handleWindow(const SDL_WindowEvent& event);
   void handleKey(const SDL_KeyboardEvent& event);
