@@ -27,10 +27,7 @@ constexpr float kTile = 52;
 std::vector<std::string> listStages() {
   std::vector<std::string> names;
   for (int zone = 1; zone <= StageManager::kZoneCount; ++zone) {
-    for (int stage = 1; stage <= StageManager::kStagesPerZone; ++stage) {
-      const std::string name = format("%d-%d", zone, stage);
-      if (std::filesystem::exists(projectPath("content/stages/" + name + ".stage"))) names.push_back(name);
-    }
+    for (int stage = 1; stage <= StageManager::kStagesPerZone; ++stage) names.push_back(format("%d-%d", zone, stage));
   }
   return names;
 }
@@ -132,6 +129,7 @@ class StageCheck : public testing::TestWithParam<std::string> {
 };
 
 TEST_P(StageCheck, IsSound) {
+  EXPECT_TRUE(std::filesystem::exists(projectPath("tests/replays/" + GetParam() + ".play"))) << "it has no replay";
   checkTiledReadsIt();
   checkCourse();
   checkNothingIsBuried();
