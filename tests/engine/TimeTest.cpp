@@ -80,11 +80,12 @@ TEST_F(Time, ActionsAndTimersWaitWhileTheNodeIsStoppedAndEndWithIt) {
   node->runAction(act::moveBy(1, {60, 0}));
   node->scheduleOnce("ring", 1, note("ring"));
   run(30);
-  for (const auto stop : {&Node::setSuspended, &Node::setPaused}) {
-    (node->*stop)(true);
-    run(100);
-    (node->*stop)(false);
-  }
+  node->setSuspended(true);
+  run(100);
+  node->setSuspended(false);
+  node->setPaused(true);
+  run(100);
+  node->setPaused(false);
   EXPECT_NEAR(node->getPosition().x, 30, 0.01f);
 
   const RefPtr<Node> kept = node;

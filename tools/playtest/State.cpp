@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Reach.h"
 #include "engine/widgets/Widget.h"
+#include "game/data/InventoryManager.h"
 #include "game/data/Milestones.h"
 #include "game/data/SaveManager.h"
 #include "game/level/GameLayer.h"
@@ -53,6 +54,15 @@ const BaseLayer* getScreen() {
 // Until then the save belongs to the worker.
 Value readSave(SaveKey key) { return isStartedUp() ? SaveManager::_singleton->getInt(key) : Value(); }
 
+Value countItems(const Simulation&) {
+  if (!isStartedUp()) return {};
+  ValueVector counts;
+  for (const auto type : {GameItemType::Star, GameItemType::Mushroom, GameItemType::Life, GameItemType::CheckPoint}) {
+    counts.emplace_back(InventoryManager::_singleton->getGameItemByType(type).count);
+  }
+  return counts;
+}
+
 using Stage = const GameLayer&;
 
 std::function<Value(const Simulation&)> inStage(std::function<Value(Stage)> read) {
@@ -87,6 +97,7 @@ const std::map<std::string, std::function<Value(const Simulation&)>> kKeys{
     {"ready", [](const Simulation&) { return isStartedUp(); }},
     {"gold", [](const Simulation&) { return readSave(SaveKey::Gold); }},
     {"gems", [](const Simulation&) { return readSave(SaveKey::Gem); }},
+    {"items", countItems},
     {"tutorial", [](const Simulation&) { return Milestones::getTutorialLevel(); }},
     {"stage", inStage([](Stage stage) { return format("%d-%d", stage.getZone() + 1, stage.getStage() + 1); })},
     {"result", inStage(describeResult)},

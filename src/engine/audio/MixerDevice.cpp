@@ -131,7 +131,10 @@ std::shared_ptr<Clip> MixerDevice::load(const std::string& path) {
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     return music ? std::make_shared<StreamedClip>(shared_from_this(), music) : nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, SDL_FALSE);  // the mixer would not close a file that it cannot decode
+  SDL_RWclose(file);
   return chunk ? std::make_shared<DecodedClip>(shared_from_this(), chunk) : nullptr;
 }
 
