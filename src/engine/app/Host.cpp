@@ -1,5 +1,7 @@
 #include "engine/app/Host.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -13,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestWindowSide = 64;
+constexpr int kOwnMappingBytes = 128 << 10;
 
 std::filesystem::path findAssets() {
   const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -25,6 +28,8 @@ std::filesystem::path findAssets() {
 }  // namespace
 
 Host::Host(std::unique_ptr<Application> application) : _application(std::move(application)) {
+  // Left to itself the allocator would soon keep pictures in each thread's heap, and hold on to them once freed.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   files::addRoot(findAssets());
 }
 

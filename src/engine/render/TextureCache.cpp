@@ -8,6 +8,9 @@
 #include "engine/threads/Worker.h"
 
 namespace engine {
+namespace {
+constexpr unsigned kDecoders = 4;
+}  // namespace
 
 TextureCache& TextureCache::get() { return immortal<TextureCache>(); }
 
@@ -30,7 +33,7 @@ RefPtr<Texture> TextureCache::load(std::string_view file) {
 
 void TextureCache::loadAsync(std::string file, std::function<void(Texture*)> done) {
   const auto result = std::make_shared<RefPtr<Texture>>();
-  Worker::named("textures")
+  Worker::named("textures-" + std::to_string(_requests++ % kDecoders))
       .enqueue([this, result, file = std::move(file)] { *result = load(file); },
                [result, done = std::move(done)] {
                  if (done) done(*result);

@@ -17,7 +17,7 @@ class TextureCache {
 
   /// Null, and reported as missing, when the file is absent or damaged.
   RefPtr<Texture> load(std::string_view file);
-  /// Decodes on a worker; `done` gets the texture, or null, on the main thread.
+  /// Decodes on one of several workers, so in no set order; `done` gets the texture, or null. Main thread only.
   void loadAsync(std::string file, std::function<void(Texture*)> done);
 
   /// Forgets every texture that nothing else holds.
@@ -26,6 +26,7 @@ class TextureCache {
  private:
   std::mutex _mutex;
   std::map<std::string, RefPtr<Texture>> _byPath;
+  unsigned _requests = 0;
 };
 
 }  // namespace engine

@@ -96,7 +96,13 @@ void Loading::loadImages() {
   SpineManager::_singleton->purgeCache();  // first, since its atlases hold textures
   engine::SpriteFrameCache::get().removeUnused();
   if (_type == LoadingType::Game) addStagePictures();
-  loadImage(0);
+  followImages();
+  for (const std::string& image : _resources.images) {
+    engine::TextureCache::get().loadAsync(image, [self = RefPtr(this)](engine::Texture*) {
+      ++self->_imagesLoaded;
+      if (!self->isRemoved()) self->followImages();
+    });
+  }
 }
 
 void Loading::addStagePictures() {
@@ -110,16 +116,12 @@ void Loading::addStagePictures() {
   if (Milestones::isRatePopupDue(stages.currentStage)) _resources.addSheet("rate_dialog");
 }
 
-void Loading::loadImage(std::size_t index) {
-  const std::vector<std::string>& images = _resources.images;
-  if (index == images.size()) {
-    for (const std::string& plist : _resources.plists) engine::SpriteFrameCache::get().addSheet(plist);
-    return advance(Step::Sounds, kImagesLoaded);
+void Loading::followImages() {
+  if (const std::size_t total = _resources.images.size(); _imagesLoaded < total) {
+    return advance(Step::Waiting, std::lerp(kMapLoaded, kImagesLoaded, fraction(_imagesLoaded, total)));
   }
-  _progress = std::lerp(kMapLoaded, kImagesLoaded, fraction(index, images.size()));
-  engine::TextureCache::get().loadAsync(images[index], [self = RefPtr(this), index](engine::Texture*) {
-    if (!self->isRemoved()) self->loadImage(index + 1);
-  });
+  for (const std::string& plist : _resources.plists) engine::SpriteFrameCache::get().addSheet(plist);
+  advance(Step::Sounds, kImagesLoaded);
 }
 
 void Loading::loadSounds() {

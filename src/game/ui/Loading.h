@@ -25,7 +25,7 @@ class Loading : public Node {
   void loadMap();
   void loadImages();
   void addStagePictures();
-  void loadImage(std::size_t index);
+  void followImages();
   void loadSounds();
   void loadSkeletons();
   void advance(Step next, float progress);
@@ -34,5 +34,6 @@ class Loading : public Node {
   std::function<void()> _completion;
   ResourceList _resources;
   Step _step = Step::Map;
+  std::size_t _imagesLoaded = 0;
   float _progress = 0;
 };
