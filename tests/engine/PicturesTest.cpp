@@ -1,5 +1,6 @@
 #include <zlib.h>
 
+#include <set>
 #include <thread>
 
 #include "engine/base/Diagnostics.h"
@@ -93,16 +94,16 @@ TEST_F(PicturesTest, EmptyingTheCachesSparesWhatIsInUse) {
 
 TEST_F(PicturesTest, LoadsOnAThreadWhileTheCacheIsEmptied) {
   Worker::setLockstep(false);
-  std::vector<bool> answers;
+  std::multiset<std::pair<std::string, bool>> answers;
   for (const char* file : {"sheet.png", "absent.png", "sheet.png"}) {
     TextureCache::get().loadAsync(
-        file, [&](Texture* texture) { answers.push_back(texture && texture->getSize().width == 32); });
+        file, [&, file](Texture* texture) { answers.emplace(file, texture && texture->getSize().width == 32); });
   }
   for (; answers.size() < 3; std::this_thread::yield()) {
     TextureCache::get().removeUnused();
     run();
   }
-  EXPECT_EQ(answers, (std::vector{true, false, true}));
+  EXPECT_EQ(answers, (decltype(answers){{"absent.png", false}, {"sheet.png", true}, {"sheet.png", true}}));
 }
 
 }  // namespace

@@ -34,6 +34,24 @@ TEST_F(StagePlayTest, PlayResumesOnlyWhenEveryPauseHasEnded) {
   }
 }
 
+TEST_F(StagePlayTest, AHeroWhoDiesRidingAndCarryingComesBackEmptyHanded) {
+  const auto isCarrying = [] { return stage().getPlayerState()->getHandState() == HandState::Grab; };
+  const std::function<void()> deaths[] = {[] { broadcast(events::kPlayerDead); },
+                                          [this] { play("press left; until deaths 2; release left"); }};
+  play("stage test-raft");
+  broadcast(events::kLifeUp);
+  for (const auto& die : deaths) {
+    play("wait 20; press right; wait 10; press action; wait 2; release action; release right; wait 30");
+    const float boarded = number("hero_x");
+    play("wait 30");
+    ASSERT_GT(number("hero_x"), boarded + 10);
+    ASSERT_TRUE(isCarrying());
+    die();
+    play("wait 1; expect result playing");
+    EXPECT_FALSE(isCarrying());
+  }
+}
+
 TEST_F(StagePlayTest, TheBagSpendsOneItemAnOpeningUpToTheStagesLimit) {
   give(GameItemType::Star, 2);
   give(GameItemType::Mushroom, 2);
