@@ -1,11 +1,13 @@
 """Damaged assets and data files, and a data folder that takes nothing more. The game goes on or says why it stops,
 and the save is as it was."""
 
+import os
 import random
 import re
 import resource
 import signal
-from functools import partial
+import subprocess
+from functools import cache, partial
 
 from soaking.trial import DONE, FATAL, ROOT, UNMET, Fault, Trial
 
@@ -93,21 +95,43 @@ def damage_save(harm, game):
         raise Fault("the damaged save was not kept")
 
 
+# Run by sh with the data folder as $0 and the game as its arguments, in a mount namespace of its own. A full folder
+# is a small file system filled to the brim; what the game left in it is copied back once it has ended.
+READ_ONLY = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"'
+FULL = """keep=$(mktemp -d) && cp -a "$0"/. "$keep" && mount -t tmpfs -o size=1m tmpfs "$0" && cp -a "$keep"/. "$0" || exit 9
+    dd if=/dev/zero of="$0/.filler" bs=4k 2>/dev/null
+    "$@"; status=$?
+    rm "$0/.filler" && rm -r "$keep"/* && cp -a "$0"/. "$keep" && umount "$0" && cp -a "$keep"/. "$0" && rm -r "$keep"
+    exit $status"""
+
+
+@cache
+def _can_mount():
+    """Only root can make a folder read-only for itself, or give it a file system of its own."""
+    probe = ["unshare", "--mount", "sh", "-c", "mount -t tmpfs tmpfs /mnt"]
+    return os.geteuid() == 0 and subprocess.run(probe, capture_output=True).returncode == 0
+
+
 def _forbid_writing():
     signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
     resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0))
 
 
-def refuse_writes(game):
-    """As a full or read-only folder does, and for root too."""
+def refuse_writes(folder, game):
+    """A stage won in a full or read-only data folder, or where that cannot be made, with writing forbidden."""
     before = _prepare_save(game)
     replay = (ROOT / "tests/replays/1-3.play").read_text().split("until")[0]
-    game.play(replay + "until result won\nwait 300", may_end=(DONE, FATAL), preexec_fn=_forbid_writing)
+    script, may_end = replay + "until result won\nwait 300", (DONE, FATAL)
+    if _can_mount():
+        game.play(script, may_end=may_end, wrapper=["unshare", "--mount", "sh", "-c", folder, game.data])
+    else:
+        game.play(script, may_end=may_end, preexec_fn=_forbid_writing)
     _expect_save(game, before)
 
 
 def trials():
-    yield Trial("a folder that refuses writes", refuse_writes)
+    yield Trial("a full data folder", partial(refuse_writes, FULL))
+    yield Trial("a read-only data folder", partial(refuse_writes, READ_ONLY))
     for name in ("empty", "truncated", "scrambled"):
         yield Trial(f"data.db {name}", partial(damage_save, HARMS[name]))
     for name, harm in HARMS.items():

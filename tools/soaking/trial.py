@@ -10,6 +10,7 @@ from typing import Callable
 
 ROOT = Path(__file__).resolve().parents[2]
 PATIENCE = 300  # seconds; a run that takes longer hangs
+MESSAGE_LENGTH = 200  # characters in the line that says why the game stops, with the script's place in front
 
 DONE, UNMET, BAD_SCRIPT, FATAL = range(4)  # playtest's exit statuses
 
@@ -22,6 +23,14 @@ class Fault(Exception):
 class Trial:
     name: str
     run: Callable[["Game"], None]
+
+
+def _judge_stop(stderr):
+    """A game that cannot go on says why in one short line, which playtest follows with the state."""
+    lines = stderr.splitlines()
+    if len(lines) != 2 or not lines[0].startswith("playtest: ") or len(lines[0]) > MESSAGE_LENGTH:
+        raise Fault(f"it stopped without one clear line:\n{stderr[:3000]}")
+    json.loads(lines[1])
 
 
 class Game:
@@ -38,9 +47,9 @@ class Game:
         """A running game that answers its script line by line."""
         return subprocess.Popen([*self._command, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
-    def play(self, script, *options, may_end=(DONE,), **process):
-        """The states that the script printed."""
-        command = [*self._command, *options, "-"]
+    def play(self, script, *options, may_end=(DONE,), wrapper=(), **process):
+        """The states that the script printed. A wrapper is a command that runs the game as its arguments."""
+        command = [*wrapper, *self._command, *options, "-"]
         try:
             run = subprocess.run(
                 command, input=script, capture_output=True, text=True, errors="replace", timeout=PATIENCE, **process
@@ -49,6 +58,8 @@ class Game:
             raise Fault("it hangs") from None
         if run.returncode not in may_end or "Sanitizer" in run.stderr or "runtime error" in run.stderr:
             raise Fault(f"status {run.returncode}\n{run.stderr[:3000]}")
+        if run.returncode == FATAL:
+            _judge_stop(run.stderr)
         return [json.loads(line) for line in run.stdout.splitlines()]
 
     def read_save(self):
