@@ -23,24 +23,24 @@ constexpr int kSpareSlot = 3;
 
 bool enableAdmob = false;
 bool admobInitialized = false;
-bool adBeforeResult = false;
+bool _showAdBeforeResult = false;
 
-AdStatus bannerStatus = AdStatus::None;
-bool isBannerLoaded = false;  // and not shown since
-bool isBannerShown = false;
+AdStatus _bannerStatus = AdStatus::None;
+bool _isBannerLoaded = false;  // and not shown since
+bool _isBannerShown = false;
 
-AdSlots interstitials("Interstitial", AdType::Interstitial);
-AdSlots rewardeds("Rewarded", AdType::Rewarded);
+AdSlots _interstitials("Interstitial", AdType::Interstitial);
+AdSlots _rewardeds("Rewarded", AdType::Rewarded);
 
 /// Kept while an ad shows. They may hold nodes, which must not be freed after the engine has gone.
 struct Callbacks {
-  std::function<void()> interstitial;
-  std::function<void(bool)> rewarded;
+  std::function<void()> _showInterstitialCallback;
+  std::function<void(bool)> _showRewardedCallback;
 };
 Callbacks& kept() { return engine::immortal<Callbacks>(); }
 
 void initBanner() {
-  bannerStatus = AdStatus::Idle;
+  _bannerStatus = AdStatus::Idle;
   callBridge("initBanner", {build::kBannerUnit});
   Analytics::Event::loadAd(AdType::Banner, AdLoad::Initialised);
 }
@@ -49,7 +49,7 @@ void initBanner() {
 
 void init() {
   FireUtils::RemoteConfig::setDefaults({{"enable_admob", true}, {"show_ad_before_result", true}});
-  adBeforeResult = FireUtils::RemoteConfig::getBool("show_ad_before_result", false);
+  _showAdBeforeResult = FireUtils::RemoteConfig::getBool("show_ad_before_result", false);
   enableAdmob = FireUtils::RemoteConfig::getBool("enable_admob", false) && common::getDeviceMemorySize() > kLowMemory;
   if (enableAdmob) callBridge("init");
 }
@@ -57,53 +57,53 @@ void init() {
 void onInitialized() {
   admobInitialized = true;
   initBanner();
-  interstitials.init(build::kInterstitialUnits);
-  rewardeds.init(build::kRewardedUnits);
+  _interstitials.init(build::kInterstitialUnits);
+  _rewardeds.init(build::kRewardedUnits);
 }
 
 void setTestDeviceIds(const std::vector<std::string>& ids) {
   callBridge("setTestDeviceIds", {engine::Value(engine::ValueVector(ids.begin(), ids.end()))});
 }
 
-bool showAdBeforeResult() { return adBeforeResult; }
+bool showAdBeforeResult() { return _showAdBeforeResult; }
 
 void loadBanner() {
-  if (bannerStatus == AdStatus::None || bannerStatus == AdStatus::Loading || isBannerLoaded) return;
-  bannerStatus = AdStatus::Loading;
+  if (_bannerStatus == AdStatus::None || _bannerStatus == AdStatus::Loading || _isBannerLoaded) return;
+  _bannerStatus = AdStatus::Loading;
   callBridge("loadBanner");
   Analytics::Event::loadAd(AdType::Banner, AdLoad::Requested);
 }
 
 void onBannerLoaded(bool loaded) {
-  bannerStatus = loaded ? AdStatus::Loaded : AdStatus::Idle;
-  if (loaded) isBannerLoaded = true;
+  _bannerStatus = loaded ? AdStatus::Loaded : AdStatus::Idle;
+  if (loaded) _isBannerLoaded = true;
   Analytics::Event::loadAd(AdType::Banner, loaded ? AdLoad::Loaded : AdLoad::Failed);
 }
 
 void showBanner() {
-  if (!enableAdmob || bannerStatus != AdStatus::Loaded || isBannerShown) return;
-  bannerStatus = AdStatus::Showing;
-  isBannerShown = true;
-  isBannerLoaded = false;
+  if (!enableAdmob || _bannerStatus != AdStatus::Loaded || _isBannerShown) return;
+  _bannerStatus = AdStatus::Showing;
+  _isBannerShown = true;
+  _isBannerLoaded = false;
   callBridge("showBanner");
 }
 
 void hideBanner() {
-  if (!isBannerShown) return;
-  bannerStatus = AdStatus::Loaded;
-  isBannerShown = false;
+  if (!_isBannerShown) return;
+  _bannerStatus = AdStatus::Loaded;
+  _isBannerShown = false;
   callBridge("hideBanner");
 }
 
 void loadInterstitial(int index) {
-  if (interstitials.load(index) && index == kPairedSlot) interstitials.load(kSpareSlot);
+  if (_interstitials.load(index) && index == kPairedSlot) _interstitials.load(kSpareSlot);
 }
 
-void onInterstititalLoaded(int index, bool loaded) { interstitials.onLoaded(index, loaded); }
+void onInterstititalLoaded(int index, bool loaded) { _interstitials.onLoaded(index, loaded); }
 
 void showInterstitial(int index, std::function<void()> callback) {
-  if (enableAdmob && (interstitials.show(index) || (index == kPairedSlot && interstitials.show(kSpareSlot)))) {
-    kept().interstitial = std::move(callback);
+  if (enableAdmob && (_interstitials.show(index) || (index == kPairedSlot && _interstitials.show(kSpareSlot)))) {
+    kept()._showInterstitialCallback = std::move(callback);
     return Analytics::Event::showAd(AdType::Interstitial, AdShow::Shown);
   }
   if (callback) callback();
@@ -116,22 +116,22 @@ void showInterstitial(int index, std::function<void()> callback) {
 }
 
 void onInterstitialClosed(int index) {
-  if (!interstitials.onClosed(index)) return;
+  if (!_interstitials.onClosed(index)) return;
   loadInterstitial(index);
   if (index == kPairedSlot) loadInterstitial(kSpareSlot);
   if (index == kSpareSlot) loadInterstitial(kPairedSlot);
-  if (const auto callback = std::exchange(kept().interstitial, {})) callback();
+  if (const auto callback = std::exchange(kept()._showInterstitialCallback, {})) callback();
 }
 
-void loadRewarded(int index) { rewardeds.load(index); }
+void loadRewarded(int index) { _rewardeds.load(index); }
 
-void onRewardedLoaded(int index, bool loaded) { rewardeds.onLoaded(index, loaded); }
+void onRewardedLoaded(int index, bool loaded) { _rewardeds.onLoaded(index, loaded); }
 
-bool hasRewarded(int index) { return rewardeds.getStatus(index) == AdStatus::Loaded; }
+bool hasRewarded(int index) { return _rewardeds.getStatus(index) == AdStatus::Loaded; }
 
 void showRewarded(int index, std::function<void(bool)> callback) {
-  if (rewardeds.show(index)) {
-    kept().rewarded = std::move(callback);
+  if (_rewardeds.show(index)) {
+    kept()._showRewardedCallback = std::move(callback);
     return;
   }
   if (callback) callback(false);
@@ -139,9 +139,9 @@ void showRewarded(int index, std::function<void(bool)> callback) {
 }
 
 void onRewardedClosed(int index, int amount) {
-  if (!rewardeds.onClosed(index)) return;
+  if (!_rewardeds.onClosed(index)) return;
   loadRewarded(index);
-  if (const auto callback = std::exchange(kept().rewarded, {})) callback(amount == kFullReward);
+  if (const auto callback = std::exchange(kept()._showRewardedCallback, {})) callback(amount == kFullReward);
 }
 
 }  // namespace pelmora::admob

@@ -1,16 +1,11 @@
 #include "game/services/Analytics.h"
 
-#include <map>
-
 #include "BuildSettings.h"
 #include "engine/files/Settings.h"
 #include "game/services/FireUtils.h"
 #include "sdk/cloud/Attribution.h"
 
-namespace {
-
-/// Whether each report is sent: its default until init() has asked remote configuration.
-std::map<std::string, bool> remoteConfigs = {
+std::map<std::string, bool> Analytics::_remoteConfigs = {
     {"current_level", true},
     {"scene_name", false},
     {"earn_virtual_currency", false},
@@ -33,16 +28,14 @@ std::map<std::string, bool> remoteConfigs = {
     {"af_level_achieved", true},
 };
 
-}  // namespace
-
 void Analytics::init() {
   _watchVideoFromStart = engine::settings::getInt(kWatchVideoCountKey, 0);
   _skillUpgradeCount = engine::settings::getInt(kSkillUpgradeCountKey, 0);
 
   sdk::Parameters defaults;
-  for (const auto& [name, on] : remoteConfigs) defaults.push_back({name, on});
+  for (const auto& [name, on] : _remoteConfigs) defaults.push_back({name, on});
   FireUtils::RemoteConfig::setDefaults(defaults);
-  for (auto& [name, on] : remoteConfigs) on = FireUtils::RemoteConfig::getBool(name, false);
+  for (auto& [name, on] : _remoteConfigs) on = FireUtils::RemoteConfig::getBool(name, false);
 
   sdk::attribution::setDeveloperKey(build::kAttributionKey);
   sdk::attribution::reportLaunch();
@@ -56,7 +49,7 @@ std::string Analytics::getParamKey(const std::string& event, const std::string& 
   return event + '_' + parameter;
 }
 
-bool Analytics::isOn(const std::string& report) { return remoteConfigs[report]; }
+bool Analytics::isOn(const std::string& report) { return _remoteConfigs[report]; }
 
 void Analytics::report(const std::string& event, sdk::Parameters parameters, const sdk::Parameters& extra) {
   if (!isOn(event)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -79,4 +80,7 @@ class Analytics {
   static inline int _skillUpgradeCount = 0;
   static inline std::string _currentLang;
   static inline std::string _currentButton;
+  /// Whether each report is sent, by its name: its default until init() has asked remote configuration. One that is
+  /// not listed is off.
+  static std::map<std::string, bool> _remoteConfigs;
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kPromotionType = "1";
 constexpr std::size_t kMaxAnswerSize = 256;
 
-std::string promotedId;
+std::string _otherGameId;
 
 bool isIdCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
@@ -24,13 +24,13 @@ void takeAnswer(std::string answer) {
   if (answer.empty()) return;
   std::erase_if(answer, [](char c) { return c == '\r' || c == '\n'; });
   // It becomes part of a link that is opened.
-  if (std::ranges::all_of(answer, isIdCharacter)) promotedId = std::move(answer);
+  if (std::ranges::all_of(answer, isIdCharacter)) _otherGameId = std::move(answer);
 }
 
 }  // namespace
 
 void init(const std::string& otherGameId) {
-  promotedId = otherGameId;
+  _otherGameId = otherGameId;
   requestMoreAppId(kPromotionType, build::kApplicationId);
 }
 
@@ -42,7 +42,7 @@ void requestMoreAppId(const std::string& type, const std::string& package, const
 }
 
 void showMoreAppInStore() {
-  if (!promotedId.empty()) showAppInStore(promotedId);
+  if (!_otherGameId.empty()) showAppInStore(_otherGameId);
 }
 
 void showAppInStore(const std::string& applicationId) {
