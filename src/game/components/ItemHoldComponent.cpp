@@ -6,13 +6,13 @@
 void ItemHoldComponent::lazyInit() { _physics = sibling<PhysicsComponent>(); }
 
 void ItemHoldComponent::hold() {
-  _holding = true;
+  _isHolding = true;
   _faceSign = 0;
   if (onHoldCallback) onHoldCallback();
 }
 
 void ItemHoldComponent::thrown(Vec2 velocity) {
-  _holding = false;
+  _isHolding = false;
   releaseCallback = nullptr;
   if (auto* sound = sibling<SoundComponent>()) sound->playSound(kThrowSound);
   if (onThrownCallback) onThrownCallback(velocity);
@@ -20,7 +20,7 @@ void ItemHoldComponent::thrown(Vec2 velocity) {
 
 void ItemHoldComponent::destroy() {
   const std::function<void()> tellHolder = std::exchange(releaseCallback, nullptr);
-  if (std::exchange(_holding, false) && tellHolder) tellHolder();
+  if (std::exchange(_isHolding, false) && tellHolder) tellHolder();
 }
 
 void ItemHoldComponent::updateTransform(Vec2 position) {
@@ -29,7 +29,7 @@ void ItemHoldComponent::updateTransform(Vec2 position) {
 }
 
 void ItemHoldComponent::updateFace(bool right) {
-  if (!_holding) return;
+  if (!_isHolding) return;
   const int sign = right ? 1 : -1;
   if (std::exchange(_faceSign, sign) == -sign) setFaceDirection(!getFaceDirection());
 }

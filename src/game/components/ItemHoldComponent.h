@@ -13,7 +13,7 @@ class ItemHoldComponent : public BaseComponent {
   static constexpr const char* kThrowSound = "CHARACTER/sfx_kick.mp3";
 
   bool isCanHold() const { return canHoldCallback && canHoldCallback(); }
-  bool isHolding() const { return _holding; }
+  bool isHolding() const { return _isHolding; }
   void hold();
   /// With the holder's velocity in px/s.
   void thrown(Vec2 velocity);
@@ -37,6 +37,6 @@ class ItemHoldComponent : public BaseComponent {
 
  private:
   PhysicsComponent* _physics = nullptr;
-  bool _holding = false;
+  bool _isHolding = false;
   int _faceSign = 0;  // the holder's last facing; 0 before the first
 };

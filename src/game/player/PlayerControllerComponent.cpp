@@ -1,6 +1,7 @@
 #include "game/player/PlayerControllerComponent.h"
 
 #include "game/core/EventManager.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerPhysics.h"
 #include "game/player/PlayerState.h"
 
@@ -20,6 +21,7 @@ void PlayerControllerComponent::stopListening() {
 void PlayerControllerComponent::lazyInit() {
   _physics = sibling<PlayerPhysics>();
   _state = sibling<PlayerState>();
+  _animation = sibling<PlayerAnimation>();
 }
 
 void PlayerControllerComponent::handleEvent(pel::Event* event) {
@@ -52,7 +54,8 @@ void PlayerControllerComponent::handleEvent(pel::Event* event) {
 }
 
 void PlayerControllerComponent::doAction() {
-  if (_state->getForm() == PlayerForm::Flower) {
+  if (!_animation) return;
+  if (_animation->getForm() == PlayerForm::Flower) {
     _state->setHandState(HandState::Attack);
   } else {
     _physics->holdItem();

@@ -3,6 +3,7 @@
 #include "game/components/BaseComponent.h"
 #include "game/core/ControlEvent.h"
 
+class PlayerAnimation;
 class PlayerPhysics;
 class PlayerState;
 
@@ -26,4 +27,5 @@ class PlayerControllerComponent : public BaseComponent, public EventHandler {
 
   PlayerPhysics* _physics = nullptr;
   PlayerState* _state = nullptr;
+  PlayerAnimation* _animation = nullptr;  // it knows the form
 };

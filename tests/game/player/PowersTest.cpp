@@ -204,6 +204,17 @@ TEST_F(PowersTest, CarriesAnItemInFrontUntilItIsThrown) {
   }
 }
 
+TEST_F(PowersTest, TheFlowerFormThrowsItsWeaponEvenWithAnItemInReach) {
+  startOnFloor(PlayerForm::Flower);
+  Dummy* dummy = addDummy(40);
+  auto* item = dummy->getOwner()->addComponent<ItemHoldComponent>();
+  item->canHoldCallback = [] { return true; };
+  send(Action);
+  runSeconds(0.5f);
+  EXPECT_FALSE(item->isHolding());
+  EXPECT_EQ(dummy->hits, std::vector{HitType::PlayerBullet});
+}
+
 TEST_F(PowersTest, HeroAndItemEachOutliveTheOther) {
   startOnFloor();
   pickUpItem()->getOwner()->removeFromParent();
