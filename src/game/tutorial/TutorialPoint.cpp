@@ -76,7 +76,9 @@ ItemBox* TutorialPoint::getClosestItemBox() const {
   ItemBox* closest = nullptr;
   for (b2Body* body = getWorld()->getBox2DWorld()->GetBodyList(); body; body = body->GetNext()) {
     auto* box = of<ItemBox>(body);
-    if (box && (!closest || distanceTo(box) < distanceTo(closest))) closest = box;
+    // A box that has not been found yet is no ground, and the lesson must not give it away.
+    if (!box || box->getCategoryBits() != PhysicsCategory::Ground) continue;
+    if (!closest || distanceTo(box) < distanceTo(closest)) closest = box;
   }
   return closest;
 }
