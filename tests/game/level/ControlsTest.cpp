@@ -102,4 +102,21 @@ TEST_F(ControlsTest, TheStickTurnsOneFingerIntoMoves) {
   });
 }
 
+TEST_F(ControlsTest, TheStickLetsGoAsItLeavesAndIgnoresFingersWhileDisabled) {
+  auto* stick = replaceControl<GameControllerView>();
+  touch(Began, kCentre + Vec2{100, 0});
+  EXPECT_EQ(stick->getTouchMode(), GameControllerView::TouchMode::OnBase);
+  stick->removeFromParent();
+  EXPECT_EQ(_heard, (std::vector{MoveRight, MoveStop}));
+  EXPECT_EQ(stick->getTouchMode(), GameControllerView::TouchMode::None);
+
+  stick = replaceControl<GameControllerView>();
+  stick->setEnable(false);
+  stick->setVisible(true);  // a shown stick that is switched off still refuses
+  touch(Began, kCentre + Vec2{100, 0});
+  stick->setEnable(true);
+  touch(Began, kCentre + Vec2{0, 100}, 1);
+  EXPECT_EQ(_heard, (std::vector{MoveUp}));
+}
+
 }  // namespace

@@ -45,21 +45,31 @@ void GameControllerView::onExit() {
   _knob->setPosition(getCentre());
 }
 
+void GameControllerView::setEnable(bool enabled) {
+  _enabled = enabled;
+  setVisible(enabled);
+}
+
 bool GameControllerView::onTouchBegan(const engine::Touch& touch) {
-  if (!testVisible() || _touching || touch.location.x > engine::winSize().center().x) return false;
+  if (!_enabled || !testVisible() || _touching || touch.location.x > engine::winSize().center().x) return false;
   _touching = true;
   _knob->stopAllActions();
 
   Vec2 offset = toNodeSpace(touch.location) - getCentre();
   const float distance = offset.length();
   _moved = distance > kDeadZone;
-  if (!_moved) return true;
+  if (!_moved) {
+    _touchMode = TouchMode::NearCentre;
+    return true;
+  }
 
   if (distance > kBaseRadius) {  // the stick comes to meet the finger
+    _touchMode = TouchMode::BeyondBase;
     const Vec2 shift = offset.normalized() * (distance - kBaseRadius);
     setPosition(getPosition() + shift);
     offset -= shift;
   } else {
+    _touchMode = TouchMode::OnBase;
     offset = withinTravel(offset);
   }
   _knob->setPosition(getCentre() + offset);
@@ -68,7 +78,9 @@ bool GameControllerView::onTouchBegan(const engine::Touch& touch) {
 }
 
 void GameControllerView::onTouchMoved(const engine::Touch& touch) {
-  _moved = _moved || touch.location.distance(touch.startLocation) > kMoveThreshold;
+  if (_touchMode == TouchMode::NearCentre && !_moved) {
+    _moved = touch.location.distance(touch.startLocation) > kMoveThreshold;
+  }
   const Vec2 step = toNodeSpace(touch.location) - toNodeSpace(touch.previousLocation);
   const Vec2 offset = withinTravel(_knob->getPosition() + step - getCentre());
   _knob->setPosition(getCentre() + offset);
@@ -82,10 +94,19 @@ void GameControllerView::onTouchEnded(const engine::Touch&) {
   setDownUp(0);
   setPosition(_home);
   _touching = false;
+  _touchMode = TouchMode::None;
 }
 
 void GameControllerView::onUpdateButton(Vec2 offset) {
+  onUpdateMoveLeftRight(offset);
+  onUpdateMoveDownUp(offset);
+}
+
+void GameControllerView::onUpdateMoveLeftRight(Vec2 offset) {
   setLeftRight(pointsTo(offset, Direction::Right) - pointsTo(offset, Direction::Left));
+}
+
+void GameControllerView::onUpdateMoveDownUp(Vec2 offset) {
   setDownUp(pointsTo(offset, Direction::Up) - pointsTo(offset, Direction::Down));
 }
 
