@@ -96,7 +96,11 @@ void GameTutorialStep13::initWithShopLayer(BaseLayer* layer) {
 
 bool GameTutorialStep14::init() {
   TutorialDialog::init();
-  engine::Button* back = addCopy(*CommonLayer::_instance->require<engine::Button>("backButton"));
+  // Without a back button to copy, the skip button is the way out.
+  const auto* shell = CommonLayer::_instance;
+  const auto* original = shell ? shell->findDescendant<engine::Button>("backButton") : nullptr;
+  if (!original) return true;
+  engine::Button* back = addCopy(*original);
   back->setOnClick(returnToMap);
   addFinger(back->getPosition() + kBackFinger, Pointing::Up);
   return true;

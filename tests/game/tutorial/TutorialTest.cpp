@@ -4,6 +4,9 @@
 #include "game/app/StartLayer.h"
 #include "game/data/Milestones.h"
 #include "game/level/StageProgress.h"
+#include "game/tutorial/MenuSteps.h"
+#include "game/ui/CommonLayer.h"
+#include "game/ui/Navigation.h"
 #include "support/Paths.h"
 
 namespace {
@@ -96,6 +99,16 @@ TEST_F(TutorialTest, TheWinCountsBeforeItsStepComesUp) {
   play("press left; wait 2; release left");
   broadcast(events::kEndPointFinished);
   play("until top CompletedDialog; expect tutorial 1");
+}
+
+TEST_F(TutorialTest, TheWayBackToTheMapNeedsTheShellsBackButtonOrTheSkip) {
+  navigation::openHome();
+  CommonLayer::_instance->require("backButton")->removeFromParent();
+  auto* step = create<GameTutorialStep14>();
+  layers().pushLayer(step, false);
+  EXPECT_EQ(layers().getTopLayer(), step);
+  EXPECT_TRUE(step->getChild("skipButton"));
+  EXPECT_FALSE(step->getChild("backButton"));
 }
 
 class TutorialRestart : public TutorialStep {};
