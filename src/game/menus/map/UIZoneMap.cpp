@@ -50,7 +50,7 @@ void UIZoneMap::addStage(const Value& path) {
   button->setClickAnalytics(false);
   button->setOnClick([this, stage] {
     ui::playClickSound();
-    gotoStage(stage);
+    onClickStage(stage);
   });
   _buttons.push_back(button);
 }
@@ -108,14 +108,15 @@ void UIZoneMap::showStars(int stage) {
   StageData shown = stored;
   float delay = 0;
   for (std::size_t star = 0; star < stored.stars.size(); ++star) {
-    if (stored.stars[star] == StageData::kNotEarned) continue;
-    ++_starCount;
-    if (std::exchange(shown.stars[star], StageData::kShown) == StageData::kShown) {
+    if (stored.stars[star] == StageData::kShown) {
       button->unlockStar(star, false);
-    } else {
+    } else if (stored.stars[star] == StageData::kNew) {
       button->runAction(act::after(delay, [button, star] { button->unlockStar(star, true); }));
+      shown.stars[star] = StageData::kShown;
       delay += kNewStarInterval;
     }
+    // Any other value shows no star, though a positive one still counts as earned.
+    if (stored.stars[star] > StageData::kNotEarned) ++_starCount;
   }
   if (shown != stored) stages().setStageData(_zone, stage, shown);
 }
@@ -127,7 +128,11 @@ void UIZoneMap::deactiveMap() {
 }
 
 void UIZoneMap::gotoStage(int stage) {
-  if (_walking || stage < 0 || std::cmp_greater_equal(stage, _buttons.size())) return;
+  if (stage >= 0 && std::cmp_less(stage, _buttons.size())) onClickStage(stage);
+}
+
+void UIZoneMap::onClickStage(int stage) {
+  if (_walking) return;
   // In a locked zone the current stage is still another zone's.
   if (!_buttons[stage]->isEnabled() || stages().currentZone != _zone) return;
   const int from = std::exchange(stages().currentStage, stage);

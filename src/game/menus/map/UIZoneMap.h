@@ -20,7 +20,7 @@ class UIZoneMap : public engine::Widget {
   void activeMap(bool fromHome);
   /// The page is being left: a walk ends where it is.
   void deactiveMap();
-  /// Walks the hero to a stage and opens its popup. Does nothing for a locked stage, or during a walk.
+  /// Walks the hero to a stage and opens its popup. Does nothing for a stage that the zone lacks.
   void gotoStage(int stage);
 
   /// As of the last activeMap().
@@ -33,6 +33,8 @@ class UIZoneMap : public engine::Widget {
   void addHero();
   void addScenery();
   SpineNode* addSceneryLayer(const char* animation, int zOrder);
+  /// Does nothing for a locked stage, or during a walk.
+  void onClickStage(int stage);
   void showStars(int stage);
   Path findWay(int from, int to) const;
   void createAndRunCharacterAction(const Path& way);

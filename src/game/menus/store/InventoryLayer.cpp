@@ -125,8 +125,16 @@ void InventoryLayer::runCostumeListAnimation() {
 }
 
 void InventoryLayer::onSkinRowClick(int skin, int price) {
+  Skins::isOwned(skin) ? onSkinRowOwnedClick(skin) : onSkinRowLockedClick(skin, price);
+}
+
+void InventoryLayer::onSkinRowOwnedClick(int skin) {
   ui::playClickSound();
-  if (Skins::isOwned(skin)) return setEquipCostume(skin);
+  setEquipCostume(skin);
+}
+
+void InventoryLayer::onSkinRowLockedClick(int skin, int price) {
+  ui::playClickSound();
   askOverPreview("buy_skin_confirm", [this, skin, price] { onSkinPurchaseConfirmed(skin, price); });
 }
 

@@ -26,7 +26,10 @@ class InventoryLayer : public BaseLayer {
   void initInventoryList();
   void runCostumeListAnimation();
 
+  /// A row's click goes by whether its skin is owned at that moment.
   void onSkinRowClick(int skin, int price);
+  void onSkinRowOwnedClick(int skin);
+  void onSkinRowLockedClick(int skin, int price);
   void onSkinPurchaseConfirmed(int skin, int price);
   void setEquipCostume(int skin);
 
