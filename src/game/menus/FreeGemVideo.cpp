@@ -35,13 +35,13 @@ FreeGemVideo::FreeGemVideo(Node& button, std::string screenName)
 void FreeGemVideo::propose() {
   if (!pelmora::admob::hasRewarded(kRewardedSlot)) return menu::showMessage(localized("No Ads Available"));
   const auto onClosed = [self = RefPtr(this)](bool rewarded) {
-    if (rewarded) self->onRewarded();
+    if (rewarded) self->onFreeGemVideoRewarded();
   };
   const auto watch = [onClosed] { pelmora::admob::showRewarded(kRewardedSlot, onClosed); };
   layers().pushLayer(create<DialogLayer2>(localized("watch_ads_msg"), watch), true);
 }
 
-void FreeGemVideo::onRewarded() {
+void FreeGemVideo::onFreeGemVideoRewarded() {
   SaveManager& save = *SaveManager::_singleton;
   const int gain = engine::random::between(kFewestGems, kMostGems);
   Analytics::Event::watchVideo(save.getInt(SaveKey::Gem), gain, _screenName);

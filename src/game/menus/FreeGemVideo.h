@@ -22,7 +22,8 @@ class FreeGemVideo : public Node {
   void propose();
 
  private:
-  void onRewarded();
+  /// Pays for a video watched to its end, on the home screen or the stage map.
+  void onFreeGemVideoRewarded();
   void hideIfUsedUp();
 
   RefPtr<Node> _button;
