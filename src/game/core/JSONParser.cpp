@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/base/Immortal.h"
 #include "engine/files/Files.h"
@@ -41,6 +42,12 @@ const Value& JSONParser::getValueFromFile(const std::string& path) {
   const auto [entry, isNew] = cache.byPath.try_emplace(path);
   if (isNew) entry->second = valueFromFile(path);
   return entry->second;
+}
+
+const Value& JSONParser::getValueFromFile(const std::string& path, const std::string& key) {
+  const Value& file = getValueFromFile(path);
+  if (!file.contains(key)) throw std::out_of_range(path + " has no \"" + key + '"');
+  return file[key];
 }
 
 Value JSONParser::valueFromJsonValue(const rapidjson::Value& json) {

@@ -16,6 +16,9 @@ class JSONParser {
   static Value valueFromFile(const std::string& path);
   /// As valueFromFile(), but each path is read once and the value lives for the whole process.
   static const Value& getValueFromFile(const std::string& path);
+  /// An entry of such a file's top object that the game cannot do without: a std::out_of_range naming the file and
+  /// the key when it is not there, so that a damaged file stops the game with a line that says which.
+  static const Value& getValueFromFile(const std::string& path, const std::string& key);
 
   /// Whole numbers become ints and others floats; one that does not fit becomes null.
   static Value valueFromJsonValue(const rapidjson::Value& json);

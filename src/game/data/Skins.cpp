@@ -5,7 +5,7 @@
 
 std::vector<Skin> Skins::getAll() {
   std::vector<Skin> skins;
-  for (const Value& record : JSONParser::getValueFromFile("configs/character.json").at("skins").asVector()) {
+  for (const Value& record : JSONParser::getValueFromFile("configs/character.json", "skins").asVector()) {
     skins.push_back({record.at("name").asString(), record["gem"].asInt()});
   }
   return skins;

@@ -48,9 +48,8 @@ std::string StageManager::getMapPath(int zone, int stage) { return format("maps/
 void StageManager::init() {
   if (!stageMaps.empty()) return;
   stageMaps = JSONParser::getValueFromFile("configs/stage_maps.json").asVector();
-  const Value& configs = JSONParser::getValueFromFile("configs/stages.json");
-  _defaultConfig = configs.at("default");
-  _zoneConfigs = configs.at("config");
+  _defaultConfig = JSONParser::getValueFromFile("configs/stages.json", "default");
+  _zoneConfigs = JSONParser::getValueFromFile("configs/stages.json", "config");
   for (int zone = 0; zone < kZoneCount; ++zone) {
     for (int stage = 0; stage < kStagesPerZone; ++stage) getStageData(zone, stage);
   }

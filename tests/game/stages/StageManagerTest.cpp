@@ -49,6 +49,16 @@ TEST_F(Stages, AStagesSettingsLieOverTheDefaults) {
   EXPECT_EQ(stages.getStageConfig(1, 1)["finishTime"], Value(100));
 }
 
+TEST_F(Stages, ADamagedFileSaysWhatItLacks) {
+  writeAsset("configs/stages.json", R"({"default": {"stageTime": 300}, "conf)");
+  try {
+    stages.init();
+    ADD_FAILURE() << "a file cut short went unnoticed";
+  } catch (const std::out_of_range& error) {
+    EXPECT_STREQ(error.what(), R"(configs/stages.json has no "default")");
+  }
+}
+
 TEST_F(Stages, AMapIsReadOnceUntilTheCacheIsPurged) {
   writeAsset("maps/2-3.tmx", R"(<map><properties><property name="zoneIndex" value="7"/></properties></map>)");
   const RefPtr<TiledMapInfo> kept = stages.getTileMap(1, 2);
