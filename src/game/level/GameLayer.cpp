@@ -34,6 +34,7 @@ constexpr std::array kZoneMusic{"BG/bgm_zone dong co.mp3", "BG/BGM_zone sa mac.m
 
 GameLayer::GameLayer()
     : _controlType(engine::settings::getInt("control_type", 0) == 0 ? ControlType::Dpad : ControlType::Stick) {
+  EnemyManager::getInstance()->player = nullptr;  // until this stage has a hero of its own
   subscribe();
 }
 
@@ -58,33 +59,45 @@ bool GameLayer::init() {
   if (!mapInfo) throw std::runtime_error("the map cannot be read");
 
   BaseComponent::startMapInit();  // until the scene is entered
-  _physicsWorld = new GamePhysicsWorld();
   _music = addComponent<MusicComponent>();
   setUpdateEnabled(true);
   _camera = createChild<FollowNodeLayer>();
-  _map = create<StageMap>(mapInfo);
-  _camera->addChild(_map, 1);
-  const Size mapSize = _map->getContentSize();
+  _mapRoot = create<StageMap>(mapInfo);
+  _camera->addChild(_mapRoot, 1);
+  const Size mapSize = _mapRoot->getContentSize();
   _camera->setContentSize({mapSize.width, std::max(mapSize.height, getContentSize().height)});
 
+  initPhysicsWorld();
   initTiledMap();
   initBackground();
+  initKeyListeners();
   initUI();
   initPlayer();
   setLife(kStartingLives);
   return true;
 }
 
-void GameLayer::initTiledMap() { _map->build(std::bind_front(&GameLayer::newTileMapObject, this)); }
+// Every body built from here on joins this world.
+void GameLayer::initPhysicsWorld() { _physicsWorld = new GamePhysicsWorld(); }
 
-void GameLayer::newTileMapObject(const Value& object, int zOrder) { _map->addObject(object, zOrder); }
+void GameLayer::initTiledMap() { _mapRoot->build(std::bind_front(&GameLayer::newTileMapObject, this)); }
+
+void GameLayer::newTileMapObject(const Value& object, int zOrder) { _mapRoot->addObject(object, zOrder); }
 
 void GameLayer::initBackground() {
-  const int zone = StageManager::getZoneBG(_map->getInfo());
+  const int zone = StageManager::getZoneBG(_mapRoot->getInfo());
   if (zone < 1 || zone > std::ssize(kZoneMusic)) throw std::runtime_error(format("\"zoneIndex\" %d is no zone", zone));
-  _camera->addChild(create<StageBackground>(zone, StageManager::getStageBG(_map->getInfo()), _map->getContentSize()),
-                    -1);
+  _camera->addChild(
+      create<StageBackground>(zone, StageManager::getStageBG(_mapRoot->getInfo()), _mapRoot->getContentSize()), -1);
   _music->playMusics(kZoneMusic[zone - 1]);
+}
+
+// The Back key presses the pause button, which initUI() makes the back button. Unlike the menus, a stage hears it
+// during the tutorial too.
+void GameLayer::initKeyListeners() {
+  engine::KeyListener keys;
+  keys.onReleased = [this](engine::Key key) { return key == engine::Key::Back && onBackPressed(); };
+  addKeyListener(std::move(keys));
 }
 
 void GameLayer::initUI() {
@@ -94,15 +107,12 @@ void GameLayer::initUI() {
   _controls.emplace(*this, _controlType);
 
   _startGold = SaveManager::_singleton->getInt(SaveKey::Gold);
-  _header.emplace(*this, _map->hasBoss());
+  _header.emplace(*this, _mapRoot->hasBoss());
   _header->showGold(_startGold);
   _header->showScore(_tally.score);
   if (_timeLeft > 0) _header->showTime(_timeLeft);
 
   _backButton = onClick("pauseButton", [this] { openPauseDialog(); });
-  engine::KeyListener keys;
-  keys.onReleased = [this](engine::Key key) { return key == engine::Key::Back && onBackPressed(); };
-  addKeyListener(std::move(keys));
 
   const auto canUse = [this](GameItemType item) { return item != GameItemType::CheckPoint || canUseSavePoint(); };
   _inventory = create<GameInventory>(canUse, std::bind_front(&GameLayer::useItem, this));
@@ -113,7 +123,7 @@ void GameLayer::initUI() {
 }
 
 void GameLayer::initPlayer() {
-  Node* player = _map->getPlayer();
+  Node* player = _mapRoot->getPlayer();
   buildPlayer(player);
   EnemyManager::getInstance()->player = player;
   _camera->setFollow(player);
@@ -131,7 +141,7 @@ void GameLayer::respawn() {
 void GameLayer::onEnter() {
   BaseComponent::endMapInit();
   _controls->update(*getPlayerState());
-  _header->showProgress(_map->getProgress());
+  updateLineBar();
 }
 
 void GameLayer::onRemoved() { leaveGame(); }
@@ -139,7 +149,8 @@ void GameLayer::onRemoved() { leaveGame(); }
 void GameLayer::leaveGame() {
   BroadcastEvent::getInstance()->removeListener(this);
   // A replay builds the next scene before it removes this one.
-  if (_map && EnemyManager::getInstance()->player == _map->getPlayer()) EnemyManager::getInstance()->player = nullptr;
+  if (_mapRoot && EnemyManager::getInstance()->player == _mapRoot->getPlayer())
+    EnemyManager::getInstance()->player = nullptr;
   if (_physicsWorld) std::exchange(_physicsWorld, nullptr)->destroyWorld();
 }
 
@@ -147,9 +158,11 @@ void GameLayer::update(float dt) {
   _tally.playTime += dt;
   _physicsWorld->update(dt);
   _controls->update(*getPlayerState());
-  _header->showProgress(_map->getProgress());
+  updateLineBar();
   updateTime(dt);
 }
+
+void GameLayer::updateLineBar() { _header->showProgress(_mapRoot->getProgress()); }
 
 void GameLayer::updateTime(float dt) {
   if (_timerRunning && _timeLeft > 0) _tally.timerElapsed += dt;
@@ -170,8 +183,8 @@ void GameLayer::setLife(int lives) {
 
 bool GameLayer::canUseSavePoint() const { return getPlayerState()->isOnStaticGround(); }
 
-int GameLayer::getEnemiesLeft() const { return _map->getCountedEnemies() - _tally.kills; }
+int GameLayer::getEnemiesLeft() const { return _mapRoot->getCountedEnemies() - _tally.kills; }
 
-PlayerState* GameLayer::getPlayerState() const { return _map->getPlayer()->getComponent<PlayerState>(); }
+PlayerState* GameLayer::getPlayerState() const { return _mapRoot->getPlayer()->getComponent<PlayerState>(); }
 
 int GameLayer::getTrackingLevel() const { return StageManager::trackingLevel(_zone + 1, _stage + 1); }

@@ -49,7 +49,7 @@ class GameLayer : public BaseLayer {
   /// Those that stand between the player and the star for defeating them all.
   int getEnemiesLeft() const;
   bool isItemBarOpen() const { return _itemBarOpen; }
-  StageMap* getMap() const { return _map; }
+  StageMap* getMap() const { return _mapRoot; }
   PlayerState* getPlayerState() const;
   Node* getControlNode() const { return _controls->getNode(); }
 
@@ -69,6 +69,8 @@ class GameLayer : public BaseLayer {
   virtual void onPlayerDead(const Value& payload);
   virtual void onPlayerTransformStart(const Value& payload);
   virtual void onPlayerTransformEnd(const Value& payload);
+  /// Nothing, unless a subclass has a use for it.
+  virtual void onPlayerOnLand(const Value& payload);
   virtual void onEnemyDead(const Value& payload);
   virtual void onUpdateScore(const Value& payload);
   virtual void onEarnGold(const Value& payload);
@@ -90,8 +92,10 @@ class GameLayer : public BaseLayer {
   ControlType _controlType;  ///< a subclass may choose another before init()
 
  private:
+  void initPhysicsWorld();
   void initTiledMap();
   void initBackground();
+  void initKeyListeners();
   void initUI();
   void initPlayer();
   void leaveGame();
@@ -99,6 +103,7 @@ class GameLayer : public BaseLayer {
   void subscribe();
   void applyPauses();
   void openPauseDialog();
+  void updateLineBar();
   void offerToContinue();
   bool useItem(GameItemType item);
 
@@ -107,6 +112,7 @@ class GameLayer : public BaseLayer {
   void saveAsset();
   void showResult();
   void openCompletedDialog();
+  void openFailureDialog();
   void openResultDialog(ResultDialog* dialog);
   sdk::Parameters newAnalyticsFinishedEvent() const;
   int getTrackingLevel() const;
@@ -120,7 +126,7 @@ class GameLayer : public BaseLayer {
   GamePhysicsWorld* _physicsWorld = nullptr;
   MusicComponent* _music = nullptr;
   FollowNodeLayer* _camera = nullptr;
-  StageMap* _map = nullptr;
+  StageMap* _mapRoot = nullptr;
   Node* _hud = nullptr;
   GameInventory* _inventory = nullptr;
   std::optional<StageHeader> _header;

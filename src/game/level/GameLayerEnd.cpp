@@ -80,7 +80,7 @@ void GameLayer::showResult() {
   const auto open = [self = RefPtr(this)] {
     if (self->isRemoved()) return;
     self->saveProgress();  // play went on behind the banner, and a boss gives its points only after its death
-    self->_result == Result::Won ? self->showCompletedDialog() : self->openResultDialog(create<FailureDialog>());
+    self->_result == Result::Won ? self->showCompletedDialog() : self->openFailureDialog();
   };
   admob::showAdBeforeResult() ? admob::showInterstitial(kStageInterstitialSlot, open) : open();
 }
@@ -102,6 +102,8 @@ void GameLayer::openCompletedDialog() {
   dialog->setFinishedStageData(run, _recordBefore);
   openResultDialog(dialog);
 }
+
+void GameLayer::openFailureDialog() { openResultDialog(create<FailureDialog>()); }
 
 void GameLayer::openResultDialog(ResultDialog* dialog) {
   dialog->setReport(_tally.playTime, newAnalyticsFinishedEvent());

@@ -27,6 +27,7 @@ void GameLayer::subscribe() {
   listen(events::kPlayerDead, &GameLayer::onPlayerDead);
   listen(events::kPlayerTransformStart, &GameLayer::onPlayerTransformStart);
   listen(events::kPlayerTransformEnd, &GameLayer::onPlayerTransformEnd);
+  listen(events::kPlayerOnLand, &GameLayer::onPlayerOnLand);
   listen(events::kEnemyDie, &GameLayer::onEnemyDead);
   listen(events::kUpdateScore, &GameLayer::onUpdateScore);
   listen(events::kEarnCoin, &GameLayer::onEarnGold);
@@ -78,7 +79,7 @@ void GameLayer::onUpdateScore(const Value& payload) {
   _header->showScore(_tally.score);
   if (!payload.contains("effect")) return;
   const Value& point = payload["effect"]["point"];
-  _map->showScore(points, point.isNull() ? std::nullopt : std::optional(ConfigComponent::pointFromValue(point)));
+  _mapRoot->showScore(points, point.isNull() ? std::nullopt : std::optional(ConfigComponent::pointFromValue(point)));
 }
 
 void GameLayer::onEarnGold(const Value&) { _header->showGold(_startGold + ++_tally.coins); }
@@ -89,7 +90,7 @@ void GameLayer::onLifeUp(const Value&) {
 }
 
 void GameLayer::onCheckPoint(const Value& payload) {
-  _map->setRespawnPoint({payload.at("x").asFloat(), payload.at("y").asFloat()});
+  _mapRoot->setRespawnPoint({payload.at("x").asFloat(), payload.at("y").asFloat()});
 }
 
 void GameLayer::onEndPointStart(const Value&) { _timerRunning = false; }
@@ -98,15 +99,17 @@ void GameLayer::onEndPointFinished(const Value&) { winStage(); }
 
 void GameLayer::onPlayerTransformStart(const Value&) {
   _transforming = true;
-  _map->setFrozenAroundPlayer(true);
+  _mapRoot->setFrozenAroundPlayer(true);
   applyPauses();
 }
 
 void GameLayer::onPlayerTransformEnd(const Value&) {
   _transforming = false;
-  _map->setFrozenAroundPlayer(false);
+  _mapRoot->setFrozenAroundPlayer(false);
   applyPauses();
 }
+
+void GameLayer::onPlayerOnLand(const Value&) {}
 
 void GameLayer::onPauseGame(const Value&) {
   _itemBarOpen = true;
@@ -121,7 +124,7 @@ void GameLayer::onResumeGame(const Value&) {
 void GameLayer::applyPauses() {
   _itemBarOpen || _transforming ? _physicsWorld->pause() : _physicsWorld->resume();
   getControlNode()->setSuspended(_itemBarOpen);
-  _map->setSuspended(_itemBarOpen);
+  _mapRoot->setSuspended(_itemBarOpen);
 }
 
 void GameLayer::openPauseDialog() {
@@ -133,20 +136,20 @@ void GameLayer::openPauseDialog() {
 bool GameLayer::useItem(GameItemType item) {
   switch (item) {
     case GameItemType::Star:
-      StarPhysics::active(_map->getPlayer(), StarPhysics::kConfiguredTime);
+      StarPhysics::active(_mapRoot->getPlayer(), StarPhysics::kConfiguredTime);
       return true;
     case GameItemType::Mushroom:
-      MushroomTransform::active(_map->getPlayer());
+      MushroomTransform::active(_mapRoot->getPlayer());
       return true;
     case GameItemType::CheckPoint:
-      return canUseSavePoint() && _map->placeAtPlayer(ObjectType::CheckPoint);
+      return canUseSavePoint() && _mapRoot->placeAtPlayer(ObjectType::CheckPoint);
     default:
       return false;
   }
 }
 
 void GameLayer::sendAnalyticsDeadEvent() {
-  Analytics::Event::playerDied(static_cast<int>(_map->getPlayer()->getPosition().x) / kTileWidth + 1);
+  Analytics::Event::playerDied(static_cast<int>(_mapRoot->getPlayer()->getPosition().x) / kTileWidth + 1);
 }
 
 void GameLayer::sendAnalyticsResetEvent() { Analytics::Event::restartLevel(_lives); }
