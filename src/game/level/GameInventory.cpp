@@ -141,8 +141,11 @@ void GameInventory::useItem(GameItemType item) {
 }
 
 void GameInventory::refreshView() {
-  for (const auto& [item, slot] : _slots) {
-    slot.countLabel->setText(format("x%d", slot.usesLeft));
-    slot.useButton->setEnabled(slot.usesLeft > 0 && _canUseCallback(item));
-  }
+  for (const auto& [item, slot] : _slots) refreshItem(item);
+}
+
+void GameInventory::refreshItem(GameItemType item) {
+  const Slot& slot = _slots.at(item);
+  slot.countLabel->setText(format("x%d", slot.usesLeft));
+  slot.useButton->setEnabled(slot.usesLeft > 0 && _canUseCallback(item));
 }

@@ -41,6 +41,7 @@ class GameInventory : public Node {
   void onUseButtonHandler(GameItemType item);
   void useItem(GameItemType item);
   void refreshView();
+  void refreshItem(GameItemType item);
   void slideTo(BarState state, bool immediately);
 
   ItemCallback _canUseCallback;

@@ -38,7 +38,7 @@ void PauseLayer::restart() {
   if (_leaving) return;
   leaveAfterAd([this] {
     Analytics::Event::exitPause("Restart");
-    _restartCallback();
+    if (_restartCallback) _restartCallback();
     launchStage();
   });
 }
