@@ -42,7 +42,7 @@ class GameLayer : public BaseLayer {
   /// Both count from 0.
   int getZone() const { return _zone; }
   int getStage() const { return _stage; }
-  Result getResult() const { return _result; }
+  Result getResult() const { return _stageResult; }
   const StageTally& getTally() const { return _tally; }
   int getLives() const { return _lives; }
   float getTimeLeft() const { return _timeLeft; }
@@ -132,7 +132,7 @@ class GameLayer : public BaseLayer {
   std::optional<StageHeader> _header;
   std::optional<StageControls> _controls;
 
-  Result _result = Result::Playing;
+  Result _stageResult = Result::Playing;
   StageTally _tally;
   int _lives = 0;
   int _continueOffers = 0;

@@ -33,8 +33,8 @@ void GameLayer::loseStage() {
 }
 
 void GameLayer::endStage(Result result, const char* jingle, const char* skeleton, const char* animation) {
-  if (_result != Result::Playing) return;
-  _result = result;
+  if (_stageResult != Result::Playing) return;
+  _stageResult = result;
   _timerRunning = false;
   _backButton->setEnabled(false);
   if (_itemBarOpen) _inventory->hide(true);
@@ -55,7 +55,7 @@ void GameLayer::endStage(Result result, const char* jingle, const char* skeleton
 void GameLayer::saveProgress() {
   const SaveManager::Transaction together;
   saveAsset();
-  if (_result != Result::Won) return;
+  if (_stageResult != Result::Won) return;
   unlockStageAfter({_zone, _stage});
   updateStageData();
 }
@@ -80,7 +80,7 @@ void GameLayer::showResult() {
   const auto open = [self = RefPtr(this)] {
     if (self->isRemoved()) return;
     self->saveProgress();  // play went on behind the banner, and a boss gives its points only after its death
-    self->_result == Result::Won ? self->showCompletedDialog() : self->openFailureDialog();
+    self->_stageResult == Result::Won ? self->showCompletedDialog() : self->openFailureDialog();
   };
   admob::showAdBeforeResult() ? admob::showInterstitial(kStageInterstitialSlot, open) : open();
 }
@@ -112,7 +112,7 @@ void GameLayer::openResultDialog(ResultDialog* dialog) {
 
 sdk::Parameters GameLayer::newAnalyticsFinishedEvent() const {
   return {{"level_finished", getTrackingLevel()},
-          {"level_state_value", static_cast<int>(_result == Result::Won)},
+          {"level_state_value", static_cast<int>(_stageResult == Result::Won)},
           {"time_level_play_value", static_cast<int>(_tally.timerElapsed)},
           {"level_finish_state_kills", _tally.kills},
           {"level_finish_state_gold", _tally.coins},

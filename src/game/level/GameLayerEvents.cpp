@@ -40,7 +40,7 @@ void GameLayer::subscribe() {
 }
 
 void GameLayer::onPlayerDead(const Value&) {
-  if (_result != Result::Playing) return;
+  if (_stageResult != Result::Playing) return;
   ++_tally.deaths;
   sendAnalyticsDeadEvent();
   setLife(_lives - 1);
@@ -49,7 +49,7 @@ void GameLayer::onPlayerDead(const Value&) {
 
 void GameLayer::offerToContinue() {
   const auto resume = [self = RefPtr(this)] {
-    if (self->isRemoved() || self->_result != Result::Playing) return;
+    if (self->isRemoved() || self->_stageResult != Result::Playing) return;
     self->setLife(1);
     self->respawn();
   };

@@ -31,7 +31,7 @@ constexpr float kScoreHoldSeconds = 0.5f;
 constexpr float kScoreFadeSeconds = 0.3f;
 }  // namespace
 
-StageMap::StageMap(const TiledMapInfo* info) : _info(info) {
+StageMap::StageMap(const TiledMapInfo* info) : _tileMapInfo(info) {
   Node::setContentSize({info->mapSize.width * info->tileSize.width, info->mapSize.height * info->tileSize.height});
 }
 
@@ -53,10 +53,10 @@ void StageMap::build(const ObjectBuilder& buildObject) {
 void StageMap::buildLayers(const ObjectBuilder& buildObject) {
   int zOrder = 0;
   std::map<int, std::function<void()>> steps;
-  for (const TiledLayerInfo& layer : _info->layers) {
-    steps[layer.layerIndex] = [&] { addChild(TiledMap::parseLayer(layer, *_info, true), zOrder++); };
+  for (const TiledLayerInfo& layer : _tileMapInfo->layers) {
+    steps[layer.layerIndex] = [&] { addChild(TiledMap::parseLayer(layer, *_tileMapInfo, true), zOrder++); };
   }
-  for (const TiledObjectGroup& group : _info->objectGroups) {
+  for (const TiledObjectGroup& group : _tileMapInfo->objectGroups) {
     steps[group.layerIndex] = [&] {
       for (const Value& object : group.objects) buildObject(object, zOrder++);
     };

@@ -30,7 +30,7 @@ class StageMap : public Node {
   /// Stops time for everything but the hero, or lets it go on.
   void setFrozenAroundPlayer(bool frozen);
 
-  const TiledMapInfo* getInfo() const { return _info; }
+  const TiledMapInfo* getInfo() const { return _tileMapInfo; }
   Node* getPlayer() const { return _player; }
   void setRespawnPoint(Vec2 point) { _respawnPoint = point; }
   /// How far the hero has come from the start to the goal or the boss, from 0 to 1.
@@ -51,7 +51,7 @@ class StageMap : public Node {
   void addPlayer(Vec2 start, int zOrder);
   bool addItem(const ItemInfo& item);
 
-  RefPtr<const TiledMapInfo> _info;
+  RefPtr<const TiledMapInfo> _tileMapInfo;
   RefPtr<Node> _player;  // it takes itself out of the map when it dies
   std::vector<ItemInfo> _placedItems;
   Vec2 _startPoint;
