@@ -2,6 +2,7 @@
 
 #include "LevelTest.h"
 #include "engine/files/Settings.h"
+#include "engine/text/TextNode.h"
 #include "engine/widgets/Button.h"
 #include "game/level/StageMap.h"
 #include "game/physics/GamePhysicsWorld.h"
@@ -77,6 +78,25 @@ TEST_F(StagePlayTest, TheBagSpendsOneItemAnOpeningUpToTheStagesLimit) {
   const float planted = number("hero_x");
   play("press left; until deaths 1; release left");
   EXPECT_NEAR(number("hero_x"), planted, 1);
+}
+
+TEST_F(StagePlayTest, TheClockRunsUnderTheBagAndStopsAtTheGoal) {
+  play("stage test-course; wait 5");
+  const auto clock = [] { return onTop<engine::TextNode>("timeLabel").getText(); };
+  const float start = stage().getTimeLeft();
+  const std::string shownAtStart = clock();
+
+  broadcast(events::kPauseGame);
+  play("wait 90");
+  broadcast(events::kResumeGame);
+  EXPECT_NEAR(stage().getTimeLeft(), start - 1.5f, 0.01f) << "the bag freezes the map, not the clock";
+  EXPECT_NE(clock(), shownAtStart);
+
+  broadcast(events::kEndPointStart);
+  const std::string shownAtGoal = clock();
+  play("wait 120");
+  EXPECT_NEAR(stage().getTimeLeft(), start - 1.5f, 0.01f);
+  EXPECT_EQ(clock(), shownAtGoal);
 }
 
 TEST_F(StagePlayTest, ARespawnIsCompleteInItsOwnFrame) {
