@@ -149,8 +149,8 @@ void GameLayer::onRemoved() { leaveGame(); }
 void GameLayer::leaveGame() {
   BroadcastEvent::getInstance()->removeListener(this);
   // A replay builds the next scene before it removes this one.
-  if (_mapRoot && EnemyManager::getInstance()->player == _mapRoot->getPlayer())
-    EnemyManager::getInstance()->player = nullptr;
+  EnemyManager& enemies = *EnemyManager::getInstance();
+  if (_mapRoot && enemies.player == _mapRoot->getPlayer()) enemies.player = nullptr;
   if (_physicsWorld) std::exchange(_physicsWorld, nullptr)->destroyWorld();
 }
 
