@@ -71,7 +71,9 @@ void EnemyPhysics::initCapsuleBody() {
   if (width > height) return initBoxBody();
   const float radius = width / 2;
   addCircleShape(radius, _bodyOffset + Vec2{0, radius - height / 2});
-  addBoxShape(width - kWaistInset, height - radius, _bodyOffset + Vec2{0, radius / 2});
+  // The waist reaches from the middle of the foot to the top; a body of no size has none.
+  const float waist = height - radius;
+  if (waist > 0) addBoxShape(width - kWaistInset, waist, _bodyOffset + Vec2{0, radius / 2});
 }
 
 void EnemyPhysics::initPolygonBody() {

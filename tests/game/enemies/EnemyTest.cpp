@@ -1,12 +1,32 @@
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
 #include "WatchedEnemyTest.h"
 #include "game/components/ConfigComponent.h"
 #include "game/data/TaskTargetType.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/walkers/EnemyAISpinyEgg.h"
+#include "game/physics/PhysicsUnits.h"
 
 namespace {
 
 using Enemy = WatchedEnemyTest;
+
+/// The bounds of each fixture of an enemy, in px from its feet, highest first.
+std::vector<Rect> outlineOf(const Node& enemy) {
+  const b2Body* body = enemy.getComponent<EnemyAI>()->getBody();
+  std::vector<Rect> outline;
+  for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    b2AABB box;
+    fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+    const Vec2 feet = enemy.getPosition();
+    outline.push_back(Rect::spanning(toPixels(box.lowerBound) - feet, toPixels(box.upperBound) - feet));
+  }
+  std::ranges::sort(outline, std::greater{}, &Rect::maxY);
+  return outline;
+}
 
 TEST_F(Enemy, TakesItsKeysFromTheMapThenItsEntryThenOneLevelOfSuper) {
   drawField();
@@ -22,6 +42,44 @@ TEST_F(Enemy, TakesItsKeysFromTheMapThenItsEntryThenOneLevelOfSuper) {
   EXPECT_EQ(config->getString("spine"), "fly_turtle");
   EXPECT_EQ(config->getInt("ActiveSpeed", 0), 0);
   EXPECT_EQ(EnemyManager::getInstance()->newEnemy(static_cast<EnemyType>(150)), nullptr);
+}
+
+TEST_F(Enemy, TakesTheShapeOfItsBodyFromItsKeysAndStandsOnTheMiddleOfItsCell) {
+  const ValueVector triangle{ValueMap{{"x", -10}, {"y", 0}}, ValueMap{{"x", 30}, {"y", 0}},
+                             ValueMap{{"x", 30}, {"y", -20}}};
+  const struct {
+    ValueMap properties;
+    bool placedFacingLeft;
+    std::vector<Rect> outline;
+  } cases[] = {
+      // A foot, and a waist a pixel narrower from the middle of the foot to the top.
+      {{{"bodyWidth", 40}, {"bodyHeight", 60}}, false, {{-19.5f, 20, 39, 40}, {-20, 0, 40, 40}}},
+      {{{"bodyWidth", 60}, {"bodyHeight", 40}}, false, {{-30, 0, 60, 40}}},
+      // Without both it takes the size of its cell.
+      {{{"bodyWidth", 30}, {"bodyHeight", 0}}, false, {{-25.5f, 26, 51, 26}, {-26, 0, 52, 52}}},
+      // An outline is drawn for facing right.
+      {{{"points", triangle}}, true, {{-30, 0, 40, 20}}},
+  };
+  for (const auto& [properties, placedFacingLeft, outline] : cases) {
+    SCOPED_TRACE(outline.front().width);
+    drawField();
+    ValueMap standing = properties;
+    standing["MoveSpeed"] = 0;
+    watch(EnemyType::Mumpet, 10, 1, standing);
+    if (placedFacingLeft) _enemy->setScaleX(-1);
+    start();
+    EXPECT_NEAR(where().x, 10.5f * kTile, 0.01f);
+    EXPECT_NEAR(where().y, kTile, 0.5f);
+    const std::vector<Rect> built = outlineOf(*_enemy);
+    ASSERT_EQ(built.size(), outline.size());
+    for (size_t index = 0; index < outline.size(); ++index) {
+      // Box2D pads a polygon by a skin of a third of a pixel.
+      EXPECT_NEAR(built[index].x, outline[index].x, 0.5f);
+      EXPECT_NEAR(built[index].y, outline[index].y, 0.5f);
+      EXPECT_NEAR(built[index].maxX(), outline[index].maxX(), 0.5f);
+      EXPECT_NEAR(built[index].maxY(), outline[index].maxY(), 0.5f);
+    }
+  }
 }
 
 TEST_F(Enemy, SleepsUntilItIsSeenAndThenStaysAwake) {
