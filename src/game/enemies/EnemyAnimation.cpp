@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyAnimation.h"
 
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "game/components/ConfigComponent.h"
 #include "game/components/PhysicsComponent.h"
 
@@ -19,7 +20,11 @@ void EnemyAnimation::initWithSpine(const std::string& name) {
   selectSpine(0);
 }
 
-void EnemyAnimation::initWithImage(const std::string& name) { getOwner()->createChild<engine::Sprite>(name); }
+void EnemyAnimation::initWithImage(const std::string& name) {
+  if (engine::SpriteFrame* picture = engine::SpriteFrameCache::get().findPicture(name)) {
+    getOwner()->createChild<engine::Sprite>(picture);
+  }
+}
 
 void EnemyAnimation::setTwoColorTint(bool on) {
   for (SpineNode* spine : getSpines()) spine->setTwoColorTint(on);
