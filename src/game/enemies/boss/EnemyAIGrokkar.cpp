@@ -21,7 +21,7 @@ const auto kGrokkar = registerEnemy<EnemyAIGrokkar, GrokkarAnimation>(EnemyType:
 
 void EnemyAIGrokkar::lazyInit() {
   PacingEnemy::lazyInit();
-  _weapon = addGrokkarWeapon(*getOwner(), _config->getInt("weapon", 0));
+  initWeapon();
   initSounds();
   _attackTimer = Countdown(_config->getFloat("AttackTime", 0));
   _shootTimer = Countdown(_config->getFloat("ShootTime", 0));
@@ -32,6 +32,8 @@ void EnemyAIGrokkar::lazyInit() {
   _animation->setTwoColorTint(true);
   _state->setStateInfo(State::Hurt, {.animation = "hurt", .loop = true});
 }
+
+void EnemyAIGrokkar::initWeapon() { _weapon = addGrokkarWeapon(*getOwner(), _config->getInt("weapon", 0)); }
 
 void EnemyAIGrokkar::initSounds() {
   _sound->setSoundEffect("die", "BOSS/Grokkar_die.mp3");
@@ -73,12 +75,12 @@ void EnemyAIGrokkar::updateHandState() {
 
 void EnemyAIGrokkar::attack() {
   playHandAttack([this](const std::string& event) {
-    if (event == "hit1") throwWeapon(kLongThrow);
-    if (event == "hit2") throwWeapon(kShortThrow);
+    if (event == "hit1") onAttack(kLongThrow);
+    if (event == "hit2") onAttack(kShortThrow);
   });
 }
 
-void EnemyAIGrokkar::throwWeapon(Vec2 offset) {
+void EnemyAIGrokkar::onAttack(Vec2 offset) {
   _sound->play("attack");
   if (_weapon) _weapon->onAttack(offset);
 }

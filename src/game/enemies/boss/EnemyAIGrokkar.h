@@ -11,6 +11,9 @@ class EnemyAIGrokkar : public PacingEnemy {
  public:
   bool hit(const HitInfo& info) override;
   void die(int kind) override;
+  using PacingEnemy::onAttack;
+  /// Throws his weapon from his hand. `offset` leads from his feet to the hand when he faces right.
+  void onAttack(Vec2 offset);
 
   int getHitPoints() const override { return _hitPoints; }
   bool isInvincible() const { return _invincible; }
@@ -22,11 +25,10 @@ class EnemyAIGrokkar : public PacingEnemy {
   void updateHandState() override;
 
  private:
+  void initWeapon();
   void initSounds();
   void updateStun(float dt);
   void attack();
-  /// `offset` leads from his feet to his hand when he faces right.
-  void throwWeapon(Vec2 offset);
   void shoot();
   void onShoot();
   /// False when that was the end of him.
