@@ -82,6 +82,53 @@ TEST_F(Enemy, TakesTheShapeOfItsBodyFromItsKeysAndStandsOnTheMiddleOfItsCell) {
   }
 }
 
+TEST_F(Enemy, PlaysTheDeathOfItsKindOrElsePlainDeathOrElseGoesAtOnce) {
+  const struct {
+    EnemyType type;
+    int kind;
+    std::string animation;  ///< empty for none
+  } cases[] = {
+      {EnemyType::Mumpet, Hittable::kStomped, "die1"},
+      {EnemyType::Mumpet, Hittable::kKnockedAway, "die2"},
+      {EnemyType::Spiny, Hittable::kStomped, "die"},
+      // The boulder's only death is for being knocked away.
+      {EnemyType::AngryBoulder, Hittable::kStomped, ""},
+  };
+  for (const auto& [type, kind, animation] : cases) {
+    SCOPED_TRACE(animation);
+    drawField();
+    watch(type, 6, 1);
+    start();
+    enemy()->die(kind);
+    if (animation.empty()) {
+      EXPECT_TRUE(isGone());
+      continue;
+    }
+    const auto playing = [this] { return _enemy->getComponent<SpineComponent>()->getTrackInfo(0)->getName(); };
+    ASSERT_TRUE(is(State::Die));
+    EXPECT_EQ(playing(), animation);
+    // A second death while it is dying changes nothing.
+    _enemy->getComponent<EnemyState>()->enemyDie(kind == Hittable::kStomped ? Hittable::kKnockedAway : kind);
+    run();
+    EXPECT_EQ(playing(), animation);
+    EXPECT_TRUE(runUntil([this] { return isGone(); }, 60));
+  }
+}
+
+TEST_F(Enemy, WalksInStepWithItsSpeedForwardsOrBackwards) {
+  for (const EnemyType type : {EnemyType::Mumpet, EnemyType::Maulgrim}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    drawField();
+    watch(type, 10, 1, {{"MoveSpeed", -50}, {"Left", -150}, {"Right", 150}, {"JumpTime", 60}, {"AttackTime", 60}});
+    start();
+    runSeconds(1);
+    const skeleton::TrackEntry* walk = _enemy->getComponent<SpineComponent>()->getTrackInfo(0);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_TRUE(walk->getName() == "move" || walk->getName() == "back") << walk->getName();
+    EXPECT_FLOAT_EQ(walk->getTimeScale(), 0.5f);
+  }
+}
+
 TEST_F(Enemy, SleepsUntilItIsSeenAndThenStaysAwake) {
   draw({".@", std::string(60, '#')});
   watch(EnemyType::Mumpet, 40, 3);
