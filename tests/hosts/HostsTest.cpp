@@ -15,7 +15,7 @@ TEST(Playtest, ExitsWithWhatBecameOfTheScript) {
            {"echo wait 2 | __EGL_VENDOR_LIBRARY_FILENAMES=none playtest -", 0, ""},
            {"echo shot a.png | playtest --size 320x200 - && head -c 4 a.png", 0, "PNG"},
            {"echo until frame 9 5 | playtest -", 1, "-:1: until frame 9 5: frame is 5"},
-           {"echo tap nothing | playtest -", 1, "\"frame\":0"},
+           {"echo tap nothing | playtest -", 1, "no tap can reach nothing\n{\"buttons\":[\"startButton\"]"},
            {"echo dance | playtest -", 2, "no such command"},
            {"echo wait soon | playtest -", 2, "soon"},
            {"echo wait 1 2 | playtest -", 2, "too many"},

@@ -20,6 +20,7 @@ namespace {
 using namespace engine;
 
 constexpr int kDefaultPatience = 3600;  // frames
+constexpr int kArrivalPatience = 30;    // frames; popups grow into view in 0.2 s
 
 int takeFrames(Words& words) {
   const int frames = words.takeNumber<int>();
@@ -45,15 +46,34 @@ void expect(Simulation& simulation, Words& words) {
   await(simulation, key, words.take(), 0);
 }
 
-Vec2 findButton(const std::string& name) {
+const Widget* findReachable(const std::string& name) {
   for (const Widget* widget : getReachableWidgets()) {
-    if (widget->getName() == name) return findTapPoint(*widget).value();
+    if (widget->getName() == name) return widget;
   }
+  return nullptr;
+}
+
+// Whether something the widget stands on is still moving or growing, as a popup does when it opens.
+bool isArriving(const Node& widget) {
+  for (const Node* node = widget.getParent(); node; node = node->getParent()) {
+    if (node->hasAction()) return true;
+  }
+  return false;
+}
+
+// A player taps a button once its popup has come into view, or once it has waited a little for that.
+Vec2 findButton(Simulation& simulation, const std::string& name) {
+  const auto isSettled = [&] {
+    const Widget* widget = findReachable(name);
+    return widget && !isArriving(*widget);
+  };
+  simulation.runUntil(isSettled, kArrivalPatience);
+  if (const Widget* widget = findReachable(name)) return findTapPoint(*widget).value();
   throw unmet("no tap can reach " + name);
 }
 
 void tap(Simulation& simulation, Words& words) {
-  simulation.tap(words.size() == 1 ? findButton(words.take()) : takePoint(words));
+  simulation.tap(words.size() == 1 ? findButton(simulation, words.take()) : takePoint(words));
 }
 
 void touch(Simulation&, Words& words) {

@@ -26,8 +26,9 @@ class Trial:
 
 
 def _judge_stop(stderr):
-    """A game that cannot go on says why in one short line, which playtest follows with the state."""
-    lines = stderr.splitlines()
+    """A game that cannot go on says why in one short line, which playtest follows with the state. Before it may come
+    what the game reported and survived, such as a stage it could not build."""
+    lines = [line for line in stderr.splitlines() if not line.startswith("fendrel: ")]
     if len(lines) != 2 or not lines[0].startswith("playtest: ") or len(lines[0]) > MESSAGE_LENGTH:
         raise Fault(f"it stopped without one clear line:\n{stderr[:3000]}")
     json.loads(lines[1])

@@ -3,7 +3,6 @@
 #include "game/data/Milestones.h"
 #include "game/tutorial/TutorialDialog.h"
 #include "game/ui/LayerManager.h"
-#include "game/ui/Style.h"
 
 bool GameTutorialSkipDialog::init() {
   if (!BaseLayer::init()) return false;
@@ -13,6 +12,5 @@ bool GameTutorialSkipDialog::init() {
     layers().popLayer();
     if (auto* step = dynamic_cast<TutorialDialog*>(layers().getTopLayer())) step->hideDialog();
   });
-  ui::popIn(require("popupNode"));
   return true;
 }

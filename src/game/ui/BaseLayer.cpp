@@ -18,6 +18,7 @@ bool BaseLayer::init() {
   if (isPopup()) dimBackground(kPopupDimming);
   setName(getSceneName());
   UIManager::_singleton->loadScene(getSceneName(), this);
+  if (isPopup()) popIn();
 
   _backButton = findDescendant<engine::Button>("backButton");
   if (_backButton) _backButton->setOnClick([this] { goBack(); });
@@ -47,6 +48,12 @@ engine::TouchBlocker* BaseLayer::dimBackground(std::uint8_t opacity, std::functi
   auto* blocker = create<engine::TouchBlocker>(std::move(blocks));
   addChild(blocker, std::numeric_limits<int>::min());
   return blocker;
+}
+
+void BaseLayer::popIn() {
+  Node* content = findDescendant<Node>("popupNode");
+  if (!content) content = findDescendant<Node>("parentNode");  // as the message popups call it
+  if (content) ui::popIn(content);
 }
 
 void BaseLayer::throwMissingNode(std::string_view name) const {

@@ -14,8 +14,8 @@ class TouchBlocker;
 /// The base of every screen and popup: a full-window layer, built from the layout of its scene name.
 class BaseLayer : public engine::ColorLayer {
  public:
-  /// Names the layer, dims and blocks what lies beneath a popup, builds the layout, and wires "backButton" and the
-  /// Back key. A subclass's own init() calls this first.
+  /// Names the layer, dims and blocks what lies beneath a popup, builds the layout, grows a popup's content into
+  /// view, and wires "backButton" and the Back key. A subclass's own init() calls this first.
   bool init();
 
   /// Also the name of the node, of the layout, and of the screen in analytics.
@@ -47,5 +47,6 @@ class BaseLayer : public engine::ColorLayer {
 
  private:
   [[noreturn]] void throwMissingNode(std::string_view name) const;
+  void popIn();
   void goBack();
 };

@@ -17,7 +17,6 @@ bool DialogLayer::init(const std::string& text, std::function<void()> onYes, std
   offer("yesButton", asks, std::move(onYes));
   offer("noButton", asks, std::move(onNo));
   offer("okButton", !asks, {});
-  ui::popIn(require("parentNode"));
   return true;
 }
 

@@ -42,6 +42,23 @@ TEST_F(MenuShellTest, ADialogAnswersOnceItHasClosed) {
   }
 }
 
+TEST_F(MenuShellTest, APopupsContentGrowsIntoView) {
+  const struct {
+    const char* scene;
+    bool popup;
+    const char* content;
+    float openingScale;
+  } cases[] = {{"Pause", true, "popupNode", 0}, {"Dialog", true, "parentNode", 0}, {"Shop", false, "parentNode", 1}};
+  for (const auto& c : cases) {
+    auto* layer = create<PlainLayer>(c.scene, c.popup);
+    layers().setLayer(layer);
+    const Node* content = layer->require(c.content);
+    EXPECT_EQ(content->getScale().x, c.openingScale) << c.scene;
+    runSeconds(0.2f);
+    EXPECT_EQ(content->getScale().x, 1) << c.scene;
+  }
+}
+
 TEST_F(MenuShellTest, SwapsScreensAndOutlivesTheShellBeforeIt) {
   layers().setLayer(create<CommonLayer>());
   auto* shell = create<CommonLayer>();

@@ -7,7 +7,6 @@
 #include "game/data/SaveManager.h"
 #include "game/data/Texts.h"
 #include "game/menus/MenuParts.h"
-#include "game/ui/Style.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ bool DailyRewardLayer::init() {
     slot->setPosition(kSlotPositions[index]);
     popup->addChild(slot);
   }
-  ui::popIn(popup);
   return true;
 }
 

@@ -44,7 +44,6 @@ bool QuestLayer::init() {
   _listView->setItemMargin(kRowGap);
   _listView->setPadding(kRowGap);
   updateListView();
-  ui::popIn(_popupNode);
   return true;
 }
 

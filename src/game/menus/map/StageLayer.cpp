@@ -44,7 +44,6 @@ bool StageLayer::init() {
   fillSlot("item2", GameItemType::CheckPoint);
   fillSlot("item3", GameItemType::Star);
   onClick("btnPlay", [zone, stage] { onPlayStage(zone, stage); });
-  ui::popIn(require("popupNode"));
   if (zone == kLessonZone && stage == kLessonStage) scheduleLesson();
   return true;
 }
