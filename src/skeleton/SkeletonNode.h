@@ -18,9 +18,7 @@ class SkeletonNode : public engine::Node, public Skeleton {
 
   /// Whether the slots' dark colours show.
   void setTwoColorTint(bool on) { _twoColorTint = on; }
-  bool isTwoColorTint() const { return _twoColorTint; }
   void setGrayscale(bool on) { _grayscale = on; }
-  bool isGrayscale() const { return _grayscale; }
 
   /// The box round the present pose, in the parent's space.
   engine::Rect getBoundingBox() const override { return getNodeToParent().apply(getBounds()); }

@@ -64,10 +64,6 @@ ActionPtr show() {
   return instant([](Node& node) { node.setVisible(true); });
 }
 
-ActionPtr hide() {
-  return instant([](Node& node) { node.setVisible(false); });
-}
-
 ActionPtr moveBy(float duration, Vec2 offset, ease::Curve curve) {
   return animate(duration, curve, [offset](Node& node) { return glide(node, offset); });
 }
@@ -109,12 +105,6 @@ ActionPtr fadeTo(float duration, std::uint8_t opacity) {
 ActionPtr fadeIn(float duration) { return fadeTo(duration, kWhite.a); }
 
 ActionPtr fadeOut(float duration) { return fadeTo(duration, kTransparent.a); }
-
-ActionPtr tintTo(float duration, Color color) {
-  return animate(duration, ease::linear, [color](Node& target) {
-    return [color, from = target.getColor()](Node& node, float t) { node.setColor(lerp(from, color, t)); };
-  });
-}
 
 ActionPtr blink(float duration, int blinks) {
   return animate(duration, ease::linear, [blinks](Node& target) {

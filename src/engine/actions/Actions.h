@@ -18,7 +18,6 @@ ActionPtr delay(float duration);
 ActionPtr call(std::function<void()> function);
 ActionPtr removeSelf();
 ActionPtr show();
-ActionPtr hide();
 
 /// Moves add up: with one another, and with whatever else moves the node meanwhile.
 ActionPtr moveBy(float duration, Vec2 offset, ease::Curve curve = ease::linear);
@@ -31,7 +30,6 @@ ActionPtr rotateBy(float duration, float angle, ease::Curve curve = ease::linear
 ActionPtr fadeTo(float duration, std::uint8_t opacity);
 ActionPtr fadeIn(float duration);
 ActionPtr fadeOut(float duration);
-ActionPtr tintTo(float duration, Color color);
 /// Hides and shows the node a number of times, and leaves it as it found it.
 ActionPtr blink(float duration, int blinks);
 /// Calls `apply` every tick with the progress, lastly with 1.

@@ -8,7 +8,6 @@ using Curve = float (*)(float);
 float linear(float t);
 float sineIn(float t);
 float sineOut(float t);
-float sineInOut(float t);
 float quadIn(float t);
 float quadOut(float t);
 float backIn(float t);

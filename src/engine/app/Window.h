@@ -17,7 +17,6 @@ class Window {
   /// Throws when there is no display or no GL.
   Window(const char* title, Size size, const ContextAttributes& attributes, Mode mode);
 
-  SDL_Window* getHandle() const { return _window.get(); }
   /// In pixels, which on a dense screen are more than the window's own units.
   Size getPixelSize() const;
   /// Turns a place as the window's events give it into pixels from the bottom left.

@@ -13,7 +13,6 @@ class ClippingNode : public Node {
 
   /// The stencil lies in this node's space, and runs with it, but is never seen.
   void setStencil(Node* stencil);
-  Node* getStencil() const { return _stencil; }
   /// Shows the children everywhere but on the stencil.
   void setInverted(bool inverted) { _inverted = inverted; }
   /// Only texels of the stencil whose alpha, from 0 to 1, is above this count. Without it, whole quads do.

@@ -28,8 +28,6 @@ class Sprite : public Node {
   /// Flipping mirrors the picture in place, and not the children.
   void setFlippedX(bool flipped) { _flippedX = flipped; }
   void setFlippedY(bool flipped) { _flippedY = flipped; }
-  bool isFlippedX() const { return _flippedX; }
-  bool isFlippedY() const { return _flippedY; }
   void setGreyscale(bool greyscale) { _greyscale = greyscale; }
   bool isGreyscale() const { return _greyscale; }
   void setAdditive(bool additive) { _additive = additive; }

@@ -57,8 +57,6 @@ class Node : public Ref {
   }
   void removeFromParent();
   void removeAllChildren();
-  /// Takes the node out of its parent with everything it has kept, to be added elsewhere within this tick.
-  void detachFromParent();
   bool isRemoved() const { return _removed; }
 
   Node* getParent() const { return _parent; }
@@ -90,7 +88,6 @@ class Node : public Ref {
   void setScale(Vec2 scale) { _scale = scale; }
   void setScale(float scale) { _scale = {scale, scale}; }
   void setScaleX(float x) { _scale.x = x; }
-  void setScaleY(float y) { _scale.y = y; }
   Vec2 getScale() const { return _scale; }
   /// As a fraction of the content size.
   void setAnchorPoint(Vec2 anchorPoint) { _anchorPoint = anchorPoint; }
@@ -146,7 +143,6 @@ class Node : public Ref {
   /// An interval of 0 means every tick.
   void schedule(std::string_view key, float interval, std::function<void()> callback);
   void unschedule(std::string_view key);
-  bool isScheduled(std::string_view key) const;
 
   /// Creates a T from the arguments and adds it under `T::kName`; null when that role is taken.
   template <typename T, typename... Args>
@@ -190,6 +186,8 @@ class Node : public Ref {
   static constexpr int kUnscheduled = -1;
 
   Node* findByName(std::string_view name, bool deep) const;
+  /// Takes the node out of its parent, keeping it alive to the end of the tick.
+  void detachFromParent();
   void insertChild(RefPtr<Node> child);
   void refreshRunning();
   void cleanUp();

@@ -56,8 +56,6 @@ void Node::unschedule(std::string_view key) {
   if (_agenda) _agenda->removeTimer(key);
 }
 
-bool Node::isScheduled(std::string_view key) const { return _agenda && _agenda->hasTimer(key); }
-
 bool Node::attachComponent(Component* component, std::string_view role) {
   if (!component || _removed || getComponent(role)) return false;
   component->_owner = this;

@@ -17,11 +17,9 @@ class TextNode : public Node {
 
   /// A side of 0 follows the text; a width wraps it.
   void setTextArea(Size area);
-  Size getTextArea() const { return _box.area; }
   void setAlignment(TextAlign align, VerticalAlign verticalAlign = VerticalAlign::Top);
   /// Makes the letters smaller until the text fits its area with no word broken.
   void setShrinkToFit(bool shrink);
-  const TextBox& getTextBox() const { return _box; }
 
   const TextLayout& getLayout() const { return _layout; }
 

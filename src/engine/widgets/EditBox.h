@@ -15,7 +15,6 @@ class EditBox : public Widget {
   const std::string& getText() const { return _text; }
   /// Shown faintly while the box is empty and idle.
   void setPlaceholder(std::string placeholder);
-  bool isEditing() const { return _editing; }
 
  protected:
   void onExit() override { setEditing(false); }
