@@ -52,6 +52,22 @@ TEST_F(ScrollViewTest, ADragTakesThePressFromARowButAWobbleDoesNot) {
   EXPECT_NEAR(list->getOffset(), 220, 1);
 }
 
+TEST_F(ScrollViewTest, ARowThatGoesWhileItIsDraggedLetsGoOfTheList) {
+  ListView* list = addList();
+  touch(TouchPhase::Began, {100, 250});
+  touch(TouchPhase::Moved, {100, 50});
+  ASSERT_LT(list->getOffset(), 0);
+  list->removeAllItems();  // as a list does that is filled again while a finger is on it
+  fill(*list);
+  touch(TouchPhase::Ended, {100, 50});
+  runSeconds(1);
+  EXPECT_EQ(list->getOffset(), 0);
+
+  drag({100, 30}, {0, 220}, 30);
+  EXPECT_NEAR(list->getOffset(), 220, 1);
+  EXPECT_EQ(_clicked, std::vector<int>{});
+}
+
 TEST_F(ScrollViewTest, CoastsAndComesToRestWithinItsEnds) {
   ListView* list = addList();
   EXPECT_EQ(list->getMaxOffset(), 800);

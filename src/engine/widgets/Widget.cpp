@@ -121,6 +121,8 @@ void Widget::listen(bool swallowing) {
 bool Widget::beginTouch(const Touch& touch) {
   if (!acceptsTouchAt(touch.location)) return false;
   _held = true;
+  _enclosing.clear();
+  for (Widget* outer = enclosingWidget(*this); outer; outer = enclosingWidget(*outer)) _enclosing.emplace_back(outer);
   _intercepted = offerToInterceptors(TouchPhase::Began, touch);
   onHeldChanged(true);
   setPressed(!_intercepted);
@@ -136,6 +138,7 @@ void Widget::moveTouch(const Touch& touch) {
 
 void Widget::finishTouch(TouchPhase phase, const Touch& touch) {
   _intercepted |= offerToInterceptors(phase, touch);
+  _enclosing.clear();
   const bool clicked = phase == TouchPhase::Ended && !_intercepted && _enabled && isShown() && hitTest(touch.location);
   _held = false;
   onHeldChanged(false);
@@ -145,8 +148,8 @@ void Widget::finishTouch(TouchPhase phase, const Touch& touch) {
 }
 
 bool Widget::offerToInterceptors(TouchPhase phase, const Touch& touch) {
-  bool taken = false;
-  for (Widget* widget = this; widget; widget = enclosingWidget(*widget)) taken |= widget->interceptTouch(phase, touch);
+  bool taken = interceptTouch(phase, touch);
+  for (Widget* outer : std::vector(_enclosing)) taken |= outer->interceptTouch(phase, touch);
   return taken;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -65,6 +66,8 @@ class Widget : public Node {
 
   std::function<void()> _onClick;
   std::function<void(TouchPhase)> _onTouch;
+  // The widgets round this one when the press began. They hear it to its end, even if this one is taken out meanwhile.
+  std::vector<RefPtr<Widget>> _enclosing;
   bool _listening = false;
   bool _touchEnabled = false;
   bool _enabled = true;
