@@ -11,7 +11,6 @@ class ProgressBar : public Sprite {
 
   /// Kept within 0 to 1. It starts at 0.
   void setProgress(float progress);
-  float getProgress() const { return _progress; }
 
  protected:
   void drawFrame(Renderer& renderer, const Affine& transform, const Paint& paint) const override;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-BitmapLabel::BitmapLabel(std::string text, std::string fontFile)
-    : TextNode(std::move(text), 0), _fontFile(std::move(fontFile)), _font(findFont<BitmapFont>(_fontFile)) {
+BitmapLabel::BitmapLabel(std::string text, const std::string& fontFile)
+    : TextNode(std::move(text), 0), _font(findFont<BitmapFont>(fontFile)) {
   if (_font) setFontSize(_font->getSize());
   setMetrics(_font);
 }

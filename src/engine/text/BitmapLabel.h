@@ -11,15 +11,12 @@ class BitmapFont;
 /// Text in a bitmap font (".fnt"), at the font's own size unless another is set. Letters it lacks are left out.
 class BitmapLabel : public TextNode {
  public:
-  BitmapLabel(std::string text, std::string fontFile);
-
-  const std::string& getFontFile() const { return _fontFile; }
+  BitmapLabel(std::string text, const std::string& fontFile);
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
 
  private:
-  std::string _fontFile;
   const BitmapFont* _font;
 };
 
