@@ -69,11 +69,12 @@ void GameKeys::reset() {
   for (const GameKey key : std::exchange(_held, {})) lift(fingerOf(key));
 }
 
+// In the background the game lifts every finger, so the controls are not live there either.
 GameKeys::Situation GameKeys::observe() {
   const GameLayer* stage = GameLayer::find();
   if (!stage) return {};
-  return {stage->getMap()->getPlayer(), layers().getTopLayer(), stage->getControlNode()->isTicking(),
-          isUpEnabled(*stage)};
+  const bool live = stage->getControlNode()->isTicking() && engine::Director::get().isAnimating();
+  return {stage->getMap()->getPlayer(), layers().getTopLayer(), live, isUpEnabled(*stage)};
 }
 
 bool GameKeys::isHeld(GameKey key) const { return std::ranges::find(_held, key) != _held.end(); }

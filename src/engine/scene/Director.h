@@ -31,6 +31,7 @@ class Director {
   /// For the time in the background. Stopping lifts every finger.
   void stopAnimation();
   void startAnimation() { _animating = true; }
+  bool isAnimating() const { return _animating; }
 
   /// Asks the host to end the program.
   void end() { _ended = true; }
