@@ -120,7 +120,8 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-      return _host.setInBackground(true);
+      _host.setInBackground(true);
+      return _keys.update();  // no tick notices the trip, and keys still held must press again on the way back
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
