@@ -121,7 +121,7 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       _host.setInBackground(true);
-      return _keys.update();  // no tick notices the trip, and keys still held must press again on the way back
+      return _keys.update();  // ticks stop here, so the keys learn of it now and press again on the way back
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
