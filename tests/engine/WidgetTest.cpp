@@ -50,13 +50,14 @@ TEST_F(WidgetTest, ClicksOnlyWhenAnUndisturbedPressEndsOnIt) {
       {"suspended", [](Widget& w) { w.getParent()->setSuspended(true); }, kOn, "bc"},
       {"paused", [](Widget& w) { w.setPaused(true); }, kOn, "bc"},
       {"disabled", [](Widget& w) { w.setEnabled(false); }, kOn, "bc"},
+      {"panel disabled", [](Widget& w) { static_cast<Widget*>(w.getParent())->setEnabled(false); }, kOn, "bc"},
       {"hidden", [](Widget& w) { w.getParent()->setVisible(false); }, kOn, "bc"},
       {"removed", [](Widget& w) { w.removeFromParent(); }, kOn, "bc"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     _heard.clear();
-    const RefPtr button = addButton(scene()->createChild<Node>());
+    const RefPtr button = addButton(scene()->createChild<Layout>());
     touch(TouchPhase::Began, kOn);
     EXPECT_TRUE(button->isPressed());
     c.meanwhile(*button);

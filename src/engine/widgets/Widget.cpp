@@ -48,7 +48,7 @@ void Widget::setTouchEnabled(bool enabled) {
 
 void Widget::setEnabled(bool enabled) {
   _enabled = enabled;
-  if (!enabled && _held) Director::get().getInput().cancelTouches(*this);
+  if (!enabled) cancelPresses();
 }
 
 bool Widget::acceptsTouchAt(Vec2 location) const {
@@ -145,6 +145,15 @@ void Widget::finishTouch(TouchPhase phase, const Touch& touch) {
   setPressed(false);
   notify(clicked ? TouchPhase::Ended : TouchPhase::Cancelled);
   if (clicked) releaseUpEvent();
+}
+
+void Widget::cancelPresses() {
+  std::vector<RefPtr<Widget>> held;
+  forEachInDrawOrder([&held](Node& node) {
+    auto* widget = dynamic_cast<Widget*>(&node);
+    if (widget && widget->_held) held.emplace_back(widget);
+  });
+  for (Widget* widget : held) Director::get().getInput().cancelTouches(*widget);
 }
 
 bool Widget::offerToInterceptors(TouchPhase phase, const Touch& touch) {

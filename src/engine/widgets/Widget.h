@@ -23,7 +23,7 @@ class Widget : public Node {
 
   void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return _touchEnabled; }
-  /// A disabled widget, and every widget inside it, lets touches through. Disabling cancels a press.
+  /// A disabled widget, and every widget inside it, lets touches through. Disabling cancels their presses.
   virtual void setEnabled(bool enabled);
   bool isEnabled() const { return _enabled; }
   /// Whether a press is kept from whatever lies beneath, as it is by default.
@@ -60,6 +60,8 @@ class Widget : public Node {
   bool beginTouch(const Touch& touch);
   void moveTouch(const Touch& touch);
   void finishTouch(TouchPhase phase, const Touch& touch);
+  /// Lifts the fingers off this widget and off the widgets inside it.
+  void cancelPresses();
   bool offerToInterceptors(TouchPhase phase, const Touch& touch);
   void setPressed(bool pressed);
   void notify(TouchPhase phase) const;
