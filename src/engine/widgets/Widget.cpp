@@ -47,8 +47,8 @@ void Widget::setTouchEnabled(bool enabled) {
 }
 
 void Widget::setEnabled(bool enabled) {
-  _enabled = enabled;
-  if (!enabled) cancelPresses();
+  // Nothing inside a disabled widget can be pressed, so only the change has presses to cancel.
+  if (std::exchange(_enabled, enabled) && !enabled) cancelPresses();
 }
 
 bool Widget::acceptsTouchAt(Vec2 location) const {
