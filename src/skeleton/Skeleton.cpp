@@ -68,7 +68,8 @@ const Skeleton::Frame& Skeleton::getFrame() const {
 }
 
 void Skeleton::beginChange() {
-  if (std::exchange(_advanced, false)) _tracks.apply(_keptPose);
+  const bool scrubbed = _tracks.takeScrubs();
+  if (std::exchange(_advanced, false) || scrubbed) _tracks.apply(_keptPose);
   _changed = true;
 }
 

@@ -25,7 +25,10 @@ class TrackEntry {
 
   /// Seconds played in all, running on through loops and past the end. Setting it skips the events in between.
   float getTrackTime() const { return static_cast<float>(_time); }
-  void setTrackTime(float seconds) { _time = std::max(0.0f, seconds); }
+  void setTrackTime(float seconds) {
+    _time = std::max(0.0f, seconds);
+    _scrubbed = true;
+  }
   /// The track time wrapped round a loop, or held at the end of a one-shot.
   float getAnimationTime() const;
 
@@ -53,6 +56,7 @@ class TrackEntry {
   float _timeScale = 1;
   float _shownTime = -1;  // the animation time of the last pose that was shown
   bool _started = false;
+  bool _scrubbed = false;  // the time was set since the skeleton last took in the tracks' pose
   bool _completed = false;
   EventListener _onEvent;
   CompleteListener _onComplete;

@@ -45,4 +45,10 @@ bool Tracks::takeMovement() const {
   return moved;
 }
 
+bool Tracks::takeScrubs() {
+  bool scrubbed = false;
+  for (const auto& [track, entry] : _entries) scrubbed |= std::exchange(entry->_scrubbed, false);
+  return scrubbed;
+}
+
 }  // namespace skeleton

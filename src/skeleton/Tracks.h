@@ -22,6 +22,8 @@ class Tracks {
   void apply(Pose& pose) const;
   /// Whether any track stands at another time than when this was last asked.
   bool takeMovement() const;
+  /// Whether a track's time has been set since this was last asked.
+  bool takeScrubs();
 
  private:
   std::map<int, std::shared_ptr<TrackEntry>> _entries;

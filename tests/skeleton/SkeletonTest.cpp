@@ -109,6 +109,10 @@ TEST_F(SkeletonTest, AStoppedTrackCanBeScrubbedAndClearingItKeepsAPoseNeverLooke
   EXPECT_NEAR(bone("arm").rotation, -90, 0.01);
   _skeleton.setToSetupPose();
   EXPECT_EQ(_skeleton.getFrame().pose, _rig.data->setupPose);
+
+  _skeleton.setAnimation(0, "attack", false)->setTrackTime(0.5f);
+  _skeleton.clearTrack(0);  // with no step between
+  EXPECT_NEAR(bone("arm").rotation, -45, 0.01);
 }
 
 TEST_F(SkeletonTest, HigherTracksTouchOnlyWhatTheyKeyAndABodyAnimationLeavesNothingOver) {
