@@ -21,6 +21,7 @@ void configure(engine::View& view) {
   using engine::ResolutionPolicy;
   const Size frame = view.getFrameSize();
   const bool wide = frame.width / frame.height > kWideAspect;
+  view.setName("MossGlider");
   view.setDesignResolution(UIElement::kCanvas, wide ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth);
 }
 
