@@ -33,6 +33,7 @@ class TrackEntry {
   float getAnimationTime() const;
 
   /// Playback speed; at 0 the animation stands at its track time.
+  float getTimeScale() const { return _timeScale; }
   void setTimeScale(float scale) { _timeScale = std::max(0.0f, scale); }
 
   void setEventListener(EventListener listener) { _onEvent = std::move(listener); }
