@@ -208,4 +208,21 @@ TEST_F(RenderTest, OnlySolidGroundSparesTheBackdropBehindIt) {
                 {{100, 361}, kBlue}});
 }
 
+TEST_F(RenderTest, WallsAndCeilingsSpareTheBackdropAsGroundDoes) {
+  place(create<Sprite>(paint(1280, 720, [](int, int y) { return y < 360 ? kBlue : kRed; })), {});
+  // Rows from the top down, as a map lays them, with a gap between the wall and the ground.
+  SpriteFrame* soil = plain(kGreen, 80);
+  for (float y = 640; y >= 0; y -= 80) {
+    for (float x = 0; x < 1280 && y != 320; x += 80) place(create<Sprite>(soil), {x, y});
+  }
+  EXPECT_LT(Screenshot().getStats().overdraw, 1.15f);
+  expectPixels({{{100, 319}, kGreen},
+                {{100, 321}, kRed},
+                {{100, 359}, kRed},
+                {{100, 361}, kBlue},
+                {{100, 399}, kBlue},
+                {{100, 401}, kGreen},
+                {{1270, 715}, kGreen}});
+}
+
 }  // namespace

@@ -87,12 +87,12 @@ Rect Renderer::toPixels(const Rect& rect) const {
 }
 
 void Renderer::trimHidden() {
-  _horizon.reset(_window.width, _density.x);
+  _occlusion.reset(_window.size(), _density.x);
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
     // A turned quad cannot be cut. It is drawn whole or not at all, and so must stay behind all that covers it.
-    const Rect trimmed = _horizon.trim(item->seen);
+    const Rect trimmed = _occlusion.trim(item->seen);
     if (item->quad.isUpright() || trimmed.isEmpty()) item->seen = trimmed;
-    if (item->hides() && item->quad.isUpright()) _horizon.raise(item->seen);
+    if (item->hides() && item->quad.isUpright()) _occlusion.hide(item->seen);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Horizon.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/Quad.h"
 
 namespace engine {
@@ -66,7 +66,7 @@ class Renderer {
   std::unique_ptr<Pipeline> _pipeline;
   std::unique_ptr<BatchList> _batches;
   std::vector<Item> _items;  // since the last flush, back to front
-  Horizon _horizon;
+  Occlusion _occlusion;
   Rect _window;
   Rect _clip;
   Rect _viewport;
