@@ -168,6 +168,26 @@ TEST_F(RenderTest, BatchingKeepsTheOrderOfWhatOverlaps) {
   }
 }
 
+TEST_F(RenderTest, ABatchRisesToTheNextOfItsTextureWhenNothingBetweenOverlapsIt) {
+  // A score below a plate, and its digits above it: the score joins the digits unless the plate covers some of it.
+  struct Case {
+    float score;
+    int drawCalls;
+    std::initializer_list<std::pair<Vec2, Color>> pixels;
+  };
+  for (const Case& laid : {Case{0, 2, {{{20, 20}, kRed}, {{110, 20}, kGreen}, {{140, 20}, kRed}}},
+                           Case{90, 3, {{{95, 20}, kRed}, {{110, 20}, kGreen}, {{140, 20}, kRed}}}}) {
+    SCOPED_TRACE(laid.score);
+    scene()->removeAllChildren();
+    SpriteFrame* digits = plain(kRed);
+    place(create<Sprite>(digits), {laid.score, 0});
+    place(create<Sprite>(plain(kGreen)), {100, 0});
+    place(create<Sprite>(digits), {120, 0});
+    EXPECT_EQ(Screenshot().getStats().drawCalls, laid.drawCalls);
+    expectPixels(laid.pixels);
+  }
+}
+
 TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
   scene()->createChild<ColorLayer>(kRed);
   scene()->createChild<ColorLayer>(kBlue);

@@ -12,6 +12,11 @@ bool overlaps(const Batch& batch, const Rect& box) {
   return meets(batch.bounds) && std::any_of(batch.boxes.rbegin(), batch.boxes.rend(), meets);
 }
 
+bool overlaps(const Batch& batch, const Batch& other) {
+  return overlaps(batch, other.bounds) &&
+         std::ranges::any_of(other.boxes, [&](const Rect& box) { return overlaps(batch, box); });
+}
+
 }  // namespace
 
 void BatchList::add(const BatchKey& key, Shading shading, const std::array<Vertex, 4>& vertices, const Rect& box,
@@ -23,6 +28,28 @@ void BatchList::add(const BatchKey& key, Shading shading, const std::array<Verte
   batch.boxes.push_back(box);
   batch.bounds = batch.bounds.united(box);
   batch.area += area;
+}
+
+void BatchList::finish() {
+  // From the back, so that a batch rises into one that has grown already.
+  for (std::size_t i = _count; i-- > 1;) {
+    Batch& early = _batches[i - 1];
+    Batch* const end = _batches.data() + _count;
+    Batch* const later = std::find_if(&early + 1, end, [&](const Batch& batch) { return batch.key == early.key; });
+    if (later == end || early.boxes.size() + later->boxes.size() > kMaxQuads ||
+        std::any_of(&early + 1, later, [&](const Batch& between) { return overlaps(between, early); })) {
+      continue;
+    }
+    later->shading = std::max(later->shading, early.shading);
+    later->vertices.insert(later->vertices.begin(), early.vertices.begin(), early.vertices.end());
+    later->boxes.insert(later->boxes.begin(), early.boxes.begin(), early.boxes.end());
+    later->bounds = later->bounds.united(early.bounds);
+    later->area += early.area;
+    early.vertices.clear();
+    early.boxes.clear();
+    std::rotate(_batches.begin() + (i - 1), _batches.begin() + i, _batches.begin() + _count);
+    --_count;
+  }
 }
 
 void BatchList::clear() {

@@ -40,12 +40,15 @@ struct Batch {
 };
 
 /// Sorts quads into as few batches as leave the picture the same: a quad sinks to the earliest batch of its kind that
-/// it can reach without passing anything it overlaps. It keeps its memory from frame to frame.
+/// it can reach without passing anything it overlaps, and once all are in, a batch rises into the next of its kind when
+/// nothing in between overlaps it. It keeps its memory from frame to frame.
 class BatchList {
  public:
   static constexpr std::size_t kMaxQuads = 16384;  ///< in one batch, whose indices have 16 bits
 
   void add(const BatchKey& key, Shading shading, const std::array<Vertex, 4>& vertices, const Rect& box, float area);
+  /// Joins what the quads could not join by sinking. After the last quad, before the batches are drawn.
+  void finish();
   std::span<const Batch> getBatches() const { return {_batches.data(), _count}; }
   void clear();
 

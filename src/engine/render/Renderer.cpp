@@ -110,6 +110,7 @@ void Renderer::flush(std::optional<float> alphaThreshold) {
   if (!_drawingStencil) trimHidden();
   for (const Item& item : _items) addToBatch(item);
   _items.clear();
+  _batches->finish();
   for (const Batch& batch : _batches->getBatches()) {
     _pipeline->draw(batch, alphaThreshold);
     ++_stats.drawCalls;
