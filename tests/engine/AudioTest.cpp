@@ -88,6 +88,23 @@ TEST_F(Audio, MissingAndDamagedFilesAreRefusedAndReported) {
   EXPECT_EQ(diagnostics::getMissing(), (std::vector<std::string>{"absent.mp3", "damaged.mp3"}));
 }
 
+TEST_F(Audio, AFileIsDecodedOnceForAllItsPreloadsUntilTheCacheIsEmptied) {
+  open("dummy");
+  writeAsset("changing.wav", steadyWav(kShortFrames));
+  std::vector<bool> loaded;
+  const auto preload = [&] { audio::preload("changing.wav", [&](bool success) { loaded.push_back(success); }); };
+  preload();
+  preload();  // while the first still decodes
+  run();
+  writeAsset("changing.wav", "not a sound any more");
+  preload();  // decoded already
+  run();
+  audio::uncacheAll();
+  preload();
+  run();
+  EXPECT_EQ(loaded, (std::vector{true, true, true, false}));
+}
+
 TEST_F(Audio, WithoutASoundCardSoundsStillPauseLoopAndFinish) {
   open("no such driver");
   const audio::Id loop = audio::play("short.wav", true, 1);

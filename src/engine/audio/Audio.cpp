@@ -21,6 +21,7 @@ struct Sound {
 struct Player {
   std::shared_ptr<Device> device = openSilentDevice();
   std::map<std::string, std::shared_ptr<Clip>> clips;  // null for a file that could not be loaded
+  std::map<std::string, int> decoding;                 // how many preloads of each file are under way
   std::map<Id, Sound> sounds;
   Id nextId = 0;
   bool suspended = false;
@@ -115,11 +116,21 @@ std::vector<Playback> getPlaybacks() {
 
 void preload(const std::string& file, std::function<void(bool)> done) {
   const auto clip = std::make_shared<std::shared_ptr<Clip>>();
-  Worker::named("audio").enqueue([clip, file, device = player().device] { *clip = load(*device, file); },
-                                 [clip, file, done = std::move(done)] {
-                                   player().clips.try_emplace(file, *clip);
-                                   if (done) done(*clip != nullptr);
-                                 });
+  const auto cached = player().clips.find(file);
+  if (cached != player().clips.end()) *clip = cached->second;
+  // The worker keeps to the order given, so this ends after the preload that is decoding the same file.
+  const bool decodes = cached == player().clips.end() && !player().decoding.contains(file);
+  ++player().decoding[file];
+  Worker::named("audio").enqueue(
+      [clip, file, decodes, device = player().device] {
+        if (decodes) *clip = load(*device, file);
+      },
+      [clip, file, decodes, done = std::move(done)] {
+        if (const auto entry = player().decoding.find(file); --entry->second == 0) player().decoding.erase(entry);
+        if (decodes || *clip) player().clips.try_emplace(file, *clip);
+        const auto entry = player().clips.find(file);
+        if (done) done(entry != player().clips.end() && entry->second);
+      });
 }
 
 void uncache(const std::string& file) { player().clips.erase(file); }

@@ -47,7 +47,8 @@ bool isPlaying(Id id);
 bool isPaused(Id id);
 std::vector<Playback> getPlaybacks();
 
-/// Decodes a file in the background and tells `done` whether that worked.
+/// Decodes a file in the background and tells `done` whether that worked. A file that is decoded already, or being
+/// decoded, is not decoded again: `done` waits for that and tells its outcome.
 void preload(const std::string& file, std::function<void(bool)> done);
 /// Forgets decoded files. Whatever is playing plays on.
 void uncache(const std::string& file);

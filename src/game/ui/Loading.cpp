@@ -1,5 +1,6 @@
 #include "game/ui/Loading.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/threads/Worker.h"
@@ -95,7 +96,9 @@ void Loading::loadMap() {
 void Loading::loadImages() {
   SpineManager::_singleton->purgeCache();  // first, since its atlases hold textures
   engine::SpriteFrameCache::get().removeUnused();
+  SoundUtils::unloadAll();
   if (_type == LoadingType::Game) addStagePictures();
+  decodeAhead();
   followImages();
   for (const std::string& image : _resources.images) {
     engine::TextureCache::get().loadAsync(image, [self = RefPtr(this)](engine::Texture*) {
@@ -124,8 +127,14 @@ void Loading::followImages() {
   advance(Step::Sounds, kImagesLoaded);
 }
 
+void Loading::decodeAhead() const {
+  for (const std::string& sound : _resources.sounds) engine::audio::preload(sound, {});
+  for (const SpineConfig& spine : _resources.spines) {
+    engine::Worker::io().enqueue([spine] { SpineManager::_singleton->preLoad(spine.skeleton, spine.atlas, 1); });
+  }
+}
+
 void Loading::loadSounds() {
-  SoundUtils::unloadAll();
   const auto onProgress = [self = RefPtr(this)](float done) {
     self->advance(done < 1 ? Step::Waiting : Step::Skeletons, std::lerp(kImagesLoaded, kSoundsLoaded, done));
   };

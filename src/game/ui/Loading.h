@@ -25,6 +25,9 @@ class Loading : public Node {
   void loadMap();
   void loadImages();
   void addStagePictures();
+  /// Starts decoding the sounds and skeletons while the images decode. Their own steps come in their turn as before,
+  /// and find the work done or under way.
+  void decodeAhead() const;
   void followImages();
   void loadSounds();
   void loadSkeletons();
