@@ -33,6 +33,7 @@ Timeline readKeys(Source& source, const std::function<void(Timeline::Key&)>& rea
   Timeline timeline;
   source.list("keys", [&] { readKey(appendTimed(source, timeline.keys)); });
   require(!timeline.keys.empty(), "a channel has no keys");
+  timeline.keys.shrink_to_fit();  // a stage keeps some thousands of these for as long as it lasts
   return timeline;
 }
 
@@ -74,6 +75,10 @@ void readAnimation(Source& source, SkeletonData& data) {
     require(event.time <= animation.duration, "an event comes after the end");
     event.name = source.text("name");
   });
+  animation.bones.shrink_to_fit();
+  animation.slots.shrink_to_fit();
+  animation.attachments.shrink_to_fit();
+  animation.events.shrink_to_fit();
 }
 
 }  // namespace skeleton
