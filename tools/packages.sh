@@ -5,7 +5,7 @@ GAME_PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-  libbox2d-dev rapidjson-dev libtinyxml2-dev zlib1g-dev libcurl4-openssl-dev
+  libbox2d-dev rapidjson-dev libtinyxml2-dev zlib1g-dev libpng-dev libcurl4-openssl-dev
   libgtest-dev
 )
 

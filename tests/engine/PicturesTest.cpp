@@ -1,5 +1,7 @@
+#include <png.h>
 #include <zlib.h>
 
+#include <map>
 #include <set>
 #include <thread>
 
@@ -39,6 +41,22 @@ std::string packPvr(char width) {
   return "CCZ!" + std::string(12, 0) + packed.substr(0, size);
 }
 
+/// A PNG, one row high, of `width` pixels in `format`; a format with a colour map takes `rows` as its indices.
+std::string writePng(png_uint_32 format, png_uint_32 width, const void* rows, const std::vector<Color>& colormap = {}) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = width;
+  png.height = 1;
+  png.format = format;
+  png.colormap_entries = static_cast<png_uint_32>(colormap.size());
+  const void* map = colormap.empty() ? nullptr : colormap.data();
+  png_alloc_size_t size = 0;
+  png_image_write_get_memory_size(png, size, false, rows, 0, map);
+  std::string bytes(size, 0);
+  EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, false, rows, 0, map));
+  return bytes.substr(0, size);
+}
+
 class PicturesTest : public EngineTest {
  protected:
   PicturesTest() {
@@ -57,6 +75,22 @@ TEST_F(PicturesTest, TrimmedDenseFramesMeasureInDesignPixels) {
   EXPECT_EQ(gem->getContentSize(), (Size{40, 20}));
   EXPECT_EQ(gem->getFrame()->getCenterRect(), (Rect{1, 2, 36, 14}));
   EXPECT_EQ(Screenshot().getInkBox(), (Rect{5, 13, 10, 5}));
+}
+
+TEST_F(PicturesTest, PngsOfEveryKindDecodeToPremultipliedTexels) {
+  const std::vector<Color> pixels{kOrange, {0, 200, 100, 128}, {10, 20, 30, 0}, {90, 60, 30, 253}};
+  const std::vector<Color> expected{kOrange, {0, 100, 50, 128}, {0, 0, 0, 0}, {90, 60, 30, 255}};
+  const std::uint8_t indices[] = {0, 1, 2, 3};
+  const std::uint8_t rgb[] = {255, 128, 0, 90, 60, 30};
+  const std::map<std::string, std::pair<std::string, std::vector<Color>>> files{
+      {"true colour", {writePng(PNG_FORMAT_RGBA, 4, pixels.data()), expected}},
+      {"palette", {writePng(PNG_FORMAT_RGBA_COLORMAP, 4, indices, pixels), expected}},
+      {"no alpha", {writePng(PNG_FORMAT_RGB, 2, rgb), {kOrange, {90, 60, 30}}}}};
+  for (const auto& [kind, file] : files) {
+    const std::optional<Image> image = Image::decode(file.first);
+    ASSERT_TRUE(image) << kind;
+    EXPECT_EQ((std::vector(image->data(), image->data() + image->getWidth())), file.second) << kind;
+  }
 }
 
 TEST_F(PicturesTest, DamagedFilesAreReportedAndShowNothing) {

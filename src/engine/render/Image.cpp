@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +20,7 @@ constexpr std::size_t kCczHeaderSize = 16;
 constexpr std::size_t kMaxPvrSize = 64 << 20;
 // A palette leaves solid areas a shade short of opaque, which would have them blended.
 constexpr std::uint8_t kAsGoodAsOpaque = 252;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 /// The header of version 3, little-endian.
 struct PvrHeader {
@@ -63,24 +65,40 @@ std::optional<Image> decodePackedPvr(std::string_view bytes) {
   return image;
 }
 
-std::optional<Image> decodePngOrJpeg(std::string_view bytes) {
+Image premultiplyAll(Image image) {
+  std::for_each_n(image.data(), image.getWidth() * image.getHeight(), [](Color& pixel) {
+    pixel = pixel.a >= kAsGoodAsOpaque ? pixel.withAlpha(kWhite.a) : premultiplied(pixel);
+  });
+  return image;
+}
+
+/// Straight into the image's own pixels: a sheet is the largest thing that a stage loads, and is never held twice.
+std::optional<Image> decodePng(std::string_view bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  if (!isSaneSize(png.width, png.height)) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.data(), 0, nullptr)) return std::nullopt;
+  return premultiplyAll(std::move(image));
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
   loadCodecs();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
-  Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                  : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                      : nullptr,
-                  SDL_FreeSurface);
+  Surface surface(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr, SDL_FreeSurface);
   SDL_RWclose(stream);
   if (!surface || !isSaneSize(surface->w, surface->h)) return std::nullopt;
 
   Image image(surface->w, surface->h);
   SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
   if (SDL_BlitSurface(surface.get(), nullptr, surfaceOf(image).get(), nullptr) != 0) return std::nullopt;
-  std::for_each_n(image.data(), surface->w * surface->h, [](Color& pixel) {
-    pixel = pixel.a >= kAsGoodAsOpaque ? pixel.withAlpha(kWhite.a) : premultiplied(pixel);
-  });
-  return image;
+  return premultiplyAll(std::move(image));
 }
 
 }  // namespace
@@ -89,7 +107,8 @@ Image::Image(int width, int height, Color fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-  return bytes.starts_with("CCZ!") ? decodePackedPvr(bytes) : decodePngOrJpeg(bytes);
+  if (bytes.starts_with("CCZ!")) return decodePackedPvr(bytes);
+  return bytes.starts_with(kPngSignature) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 bool Image::savePng(const std::string& path) const {
