@@ -1,6 +1,7 @@
 #include "assets/Catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "engine/files/Files.h"
@@ -15,8 +16,8 @@ namespace files = engine::files;
 
 namespace {
 
-// The loading screen adds this sheet itself, when the popup is due.
-constexpr const char* kRateSheet = "rate_dialog";
+// The loading screen adds these sheets itself: the rate popup's when it is due, the lessons' while the tutorial lasts.
+constexpr std::array<std::string_view, 2> kSheetsAddedByLoading{"rate_dialog", "tutorial"};
 
 struct TextTable : engine::XmlHandler {
   void startElement(std::string_view, const ValueMap& attributes) override {
@@ -54,7 +55,8 @@ std::string Catalogue::checkListed(const char* list, const std::string& name, co
 std::string Catalogue::checkPicture(const std::string& name, const Sections& sections) const {
   if (!isFrame(name)) return Utils::getFilePath(name).empty() ? "there is no picture " + name : "";
   const std::string& sheet = _sheetOfFrame.at(name);
-  const std::string fault = sheet == kRateSheet ? "" : checkListed("plists", sheet, sections);
+  const std::string fault =
+      std::ranges::count(kSheetsAddedByLoading, sheet) > 0 ? "" : checkListed("plists", sheet, sections);
   return fault.empty() ? fault : name + "'s sheet " + fault;
 }
 

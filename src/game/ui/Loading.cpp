@@ -97,6 +97,7 @@ void Loading::loadImages() {
   SpineManager::_singleton->purgeCache();  // first, since its atlases hold textures
   engine::SpriteFrameCache::get().removeUnused();
   SoundUtils::unloadAll();
+  if (Milestones::isTutorial()) _resources.addSheet("tutorial");  // its lessons show nowhere else
   if (_type == LoadingType::Game) addStagePictures();
   decodeAhead();
   followImages();

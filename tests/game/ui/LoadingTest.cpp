@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "game/data/Milestones.h"
 #include "game/stages/StageManager.h"
 #include "game/ui/Loading.h"
 #include "game/ui/LoadingLayer.h"
@@ -36,6 +37,19 @@ TEST_F(LoadingTest, SwapsTheMenusForTheStageAndBack) {
     EXPECT_TRUE(hasFrame("panel"));
     EXPECT_EQ(hasFrame("inventory_bg_skin_1"), type == LoadingType::Menu);
     EXPECT_EQ(hasFrame("tiles/tiles_1"), type == LoadingType::Game);
+  }
+}
+
+TEST_F(LoadingTest, LoadsTheLessonsOnlyWhileTheTutorialLasts) {
+  for (const auto& [level, isLoaded] : {std::pair{Milestones::kNotStarted, true},
+                                        {Milestones::kItemsBought, true},
+                                        {Milestones::kFinished, false},
+                                        {Milestones::kSkipped, false}}) {
+    Milestones::setTutorialLevel(level);
+    for (const LoadingType type : {LoadingType::Menu, LoadingType::Game}) {
+      load(type);
+      EXPECT_EQ(hasFrame("talk_tuto"), isLoaded) << level;
+    }
   }
 }
 
