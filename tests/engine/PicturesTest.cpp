@@ -140,4 +140,18 @@ TEST_F(PicturesTest, LoadsOnAThreadWhileTheCacheIsEmptied) {
   EXPECT_EQ(answers, (decltype(answers){{"absent.png", false}, {"sheet.png", true}, {"sheet.png", true}}));
 }
 
+TEST_F(PicturesTest, DecodesOnAllItsThreadsAtOnce) {
+  constexpr int kPictures = 64;
+  const std::string picture = files::read("sheet.png").value();
+  for (int i = 0; i < kPictures; ++i) writeAsset("p" + std::to_string(i) + ".png", picture);
+  Worker::setLockstep(false);
+  std::vector<bool> answers;
+  for (int i = 0; i < kPictures; ++i) {
+    TextureCache::get().loadAsync("p" + std::to_string(i) + ".png",
+                                  [&answers](Texture* texture) { answers.push_back(texture != nullptr); });
+  }
+  for (; answers.size() < kPictures; std::this_thread::yield()) run();
+  EXPECT_EQ(answers, std::vector<bool>(kPictures, true));
+}
+
 }  // namespace

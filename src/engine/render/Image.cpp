@@ -36,7 +36,13 @@ bool isSaneSize(std::int64_t width, std::int64_t height) {
 
 void loadCodecs() {
   static std::once_flag once;
-  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+  std::call_once(once, [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // SDL shares one description of each RGB pixel format among all its surfaces and frees it with the last of them,
+    // under a spin lock that ThreadSanitizer cannot see. Those that decoding makes are held here for good, so that no
+    // decoder frees one while another takes it.
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) SDL_AllocFormat(format);
+  });
 }
 
 /// A surface over the image's own pixels.
