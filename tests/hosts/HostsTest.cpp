@@ -63,7 +63,7 @@ TEST(Playtest, PlaysAStageTheSameHoweverItGotThere) {
   EXPECT_NE(outcome.output.find("3 deaths"), std::string::npos) << outcome.output;
 }
 
-TEST(Desktop, IsPlayedWithMouseAndKeysInARealWindow) {
+TEST(Desktop, IsPlayedOnItsThreadsWithMouseAndKeysInARealWindow) {
   check({("xvfb-run -a -s '-screen 0 800x600x24' sh " + projectPath("tests/hosts/window.sh")).c_str(), 0, "played"});
 }
 

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Plays the real desktop program on the X display, in an empty folder: a click on the title, a fall to the left, and a
-# win to the right. It runs from a copy whose first stage is the short test course, and is watched through its event log.
+# Plays the real desktop program on the X display, in an empty folder: a click on the title, a fall to the left, a win
+# to the right, and a quit. It runs from a copy whose first stage is the short test course, and is watched through its
+# event log.
 set -eu
 assets=$(dirname "$0")/../../assets
 log=$XDG_DATA_HOME/super-fendrel/analytics.jsonl
@@ -35,4 +36,7 @@ until_logged player_died true
 xdotool keyup Left keydown d
 until_logged level_achieved true
 xdotool keyup d
+trap - EXIT
+kill $game
+wait $game
 echo played
