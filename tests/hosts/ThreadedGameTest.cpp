@@ -8,9 +8,14 @@ namespace {
 // wait for what they need. The last run ends while the title is still loading.
 TEST(ThreadedGame, StartsUpPlaysAndQuitsForANewPlayerAndForOneWhoComesBack) {
   const std::string play = "playtest --threads --draw --size 960x540 --data save ";
-  const std::string script = projectPath("tests/hosts/threads-");
-  check({(play + script + "new.play && " + play + script + "returning.play && echo wait 20 | " + play + "-").c_str(), 0,
-         ""});
+  const std::string scripts = projectPath("tests/hosts/threads-");
+  std::string command =
+      R"(mkdir save && echo '{"show_banner_cards": true, "show_interstitial_cards": true}' >save/remote_config.json)";
+  for (const std::string& run :
+       {play + scripts + "new.play", play + scripts + "returning.play", "echo wait 20 | " + play + "-"}) {
+    command += " && " + run;
+  }
+  check({command.c_str(), 0, ""});
 }
 
 }  // namespace
