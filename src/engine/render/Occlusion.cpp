@@ -1,7 +1,6 @@
 #include "engine/render/Occlusion.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace engine {
 namespace {
@@ -41,8 +40,8 @@ Rect Occlusion::trim(const Rect& rect) {
     for (const Span& span : column) {
       if (span.bottom <= low + kSeam && span.top > low) low = span.top;
     }
-    for (const Span& span : std::views::reverse(column)) {
-      if (span.top >= high - kSeam && span.bottom < high) high = span.bottom;
+    for (auto span = column.rbegin(); span != column.rend(); ++span) {
+      if (span->top >= high - kSeam && span->bottom < high) high = span->bottom;
     }
     if (low >= high) continue;
     bottom = std::min(bottom, low);
