@@ -1,25 +1,39 @@
 #include "game/components/BaseComponent.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Immortal.h"
 
 namespace {
 struct MapInitBatch {
-  // Owning, so that a component removed before the batch closes cannot dangle.
-  std::vector<RefPtr<BaseComponent>> mapInitComponents;
+  // Each holds a reference, so that a component removed before the batch closes cannot dangle.
+  std::vector<BaseComponent*> mapInitComponents;
   bool mapInitOpen = false;
 };
 
 MapInitBatch& batch() { return engine::immortal<MapInitBatch>(); }
+
+void letGoOfBatch() {
+  // Out of the list first, so that a component freed now is not looked for in it.
+  for (const BaseComponent* component : std::exchange(batch().mapInitComponents, {})) component->release();
+}
 }  // namespace
 
 BaseComponent::BaseComponent() {
-  if (batch().mapInitOpen) batch().mapInitComponents.emplace_back(this);
+  if (!batch().mapInitOpen) return;
+  retain();
+  batch().mapInitComponents.push_back(this);
+}
+
+BaseComponent::~BaseComponent() {
+  // Only a component whose own constructor threw can still be in the batch, and the batch's reference dies with it.
+  std::erase(batch().mapInitComponents, this);
 }
 
 void BaseComponent::startMapInit() {
-  batch().mapInitComponents.clear();
+  letGoOfBatch();
   batch().mapInitOpen = true;
 }
 
@@ -28,7 +42,7 @@ void BaseComponent::endMapInit() {
   for (std::size_t i = 0; i < components.size(); ++i) {  // the list grows meanwhile
     if (BaseComponent* component = components[i]; component->isAttached()) component->initComponent();
   }
-  components.clear();
+  letGoOfBatch();
   batch().mapInitOpen = false;
 }
 

@@ -11,6 +11,7 @@
 class BaseComponent : public engine::Component {
  public:
   BaseComponent();
+  ~BaseComponent() override;
 
   /// Opens the batch: components constructed from now on are initialised by endMapInit(), in construction order.
   static void startMapInit();

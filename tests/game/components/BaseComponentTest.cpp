@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "game/components/BaseComponent.h"
 #include "game/components/ConfigComponent.h"
 #include "game/core/JSONParser.h"
@@ -46,6 +48,25 @@ TEST_F(Components, TheBatchInitialisesWhatWasBuiltInItOnceAndInOrder) {
   EXPECT_EQ(log, "bacd");
   run(2);
   EXPECT_EQ(log, "bacdx");
+}
+
+// As a component does that reads a damaged file while it is built.
+class Unbuildable : public BaseComponent {
+ public:
+  Unbuildable() { throw std::out_of_range("configs/character.json has no \"skins\""); }
+};
+
+TEST_F(Components, AComponentThatCannotBeBuiltLeavesTheBatchSound) {
+  BaseComponent::startMapInit();
+  add('a');
+  EXPECT_THROW(create<Unbuildable>(), std::out_of_range);
+  add('b');
+  BaseComponent::endMapInit();
+  EXPECT_EQ(log, "ab");
+  BaseComponent::startMapInit();  // as a stage that failed to build is abandoned
+  EXPECT_THROW(create<Unbuildable>(), std::out_of_range);
+  BaseComponent::startMapInit();
+  BaseComponent::endMapInit();
 }
 
 TEST_F(Components, FacingKeepsTheSizeOfTheScale) {
