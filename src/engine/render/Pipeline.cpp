@@ -56,9 +56,11 @@ Pipeline::Pipeline()
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClearColor(0, 0, 0, 1);
+  Texture::setContextCurrent(true);
 }
 
 Pipeline::~Pipeline() {
+  Texture::setContextCurrent(false);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteBuffers(1, &_indexBuffer);
 }

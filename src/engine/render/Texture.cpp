@@ -13,6 +13,8 @@ struct FreedNames {
   std::mutex mutex;
   std::vector<GLuint> names;
 };
+
+bool contextCurrent = false;
 }  // namespace
 
 Texture::Texture(Image image)
@@ -28,6 +30,10 @@ Texture::~Texture() {
 }
 
 void Texture::write(int x, int y, Image image) { _uploads.push_back({x, y, std::move(image)}); }
+
+void Texture::upload() {
+  if (contextCurrent && !_uploads.empty()) bind();
+}
 
 void Texture::bind() {
   const bool isNew = !_name;
@@ -52,5 +58,7 @@ void Texture::deleteFreed() {
   glDeleteTextures(static_cast<GLsizei>(freed.names.size()), freed.names.data());
   freed.names.clear();
 }
+
+void Texture::setContextCurrent(bool current) { contextCurrent = current; }
 
 }  // namespace engine

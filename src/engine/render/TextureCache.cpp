@@ -5,6 +5,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Immortal.h"
 #include "engine/files/Files.h"
+#include "engine/threads/MainThread.h"
 #include "engine/threads/Worker.h"
 
 namespace engine {
@@ -28,7 +29,10 @@ RefPtr<Texture> TextureCache::load(std::string_view file) {
   }
   const RefPtr<Texture> texture = makeRef<Texture>(std::move(*image));
   const std::scoped_lock lock(_mutex);
-  return _byPath.try_emplace(path, texture).first->second;
+  const auto [entry, isNew] = _byPath.try_emplace(path, texture);
+  // Pictures that wait for their first draw would pile up while a stage loads.
+  if (isNew) mainThread::post([texture] { texture->upload(); });
+  return entry->second;
 }
 
 void TextureCache::loadAsync(std::string file, std::function<void(Texture*)> done) {
