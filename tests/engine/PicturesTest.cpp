@@ -19,7 +19,7 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr Color kOrange{255, 128, 0};
+constexpr Color kOrange{255, 128, 0}, kBlue{0, 0, 255};
 
 constexpr const char* kSheet = R"(<plist><dict>
   <key>frames</key><dict><key>gem</key><dict>
@@ -152,6 +152,19 @@ TEST_F(PicturesTest, DecodesOnAllItsThreadsAtOnce) {
   }
   for (; answers.size() < kPictures; std::this_thread::yield()) run();
   EXPECT_EQ(answers, std::vector<bool>(kPictures, true));
+}
+
+TEST_F(PicturesTest, APictureSentToGlAsItLandsDrawsAndTakesNewTexelsLikeOneSentOnItsFirstDraw) {
+  Screenshot();  // the renderer now holds the context
+  const RefPtr<Texture> texture = TextureCache::get().load("sheet.png");
+  run();
+  texture->write(0, 0, Image(8, 8, kBlue));
+  auto* sheet = scene()->createChild<Sprite>("sheet.png");
+  sheet->setAnchorPoint(anchor::kBottomLeft);
+  const Screenshot shot;
+  EXPECT_EQ(shot.getInkBox(), (Rect{0, 0, 32, 32}));
+  EXPECT_TRUE(shot.shows({2, 30}, kBlue));
+  EXPECT_TRUE(shot.shows({20, 10}, kOrange));
 }
 
 }  // namespace
