@@ -38,7 +38,10 @@ def passes(playtest, trial):
 
 def main():
     arguments = parse_arguments()
+    # As the sanitized tests run: see tests/support/leaks.supp.
+    os.environ.setdefault("ASAN_OPTIONS", "intercept_tls_get_addr=0")
     os.environ.setdefault("LSAN_OPTIONS", f"suppressions={ROOT}/tests/support/leaks.supp:print_suppressions=0")
+    os.environ.setdefault("LP_NUM_THREADS", "0")
     is_sound = True
     for name in arguments.suites or SUITES:
         trials = [trial for trial in SUITES[name].trials() if arguments.only in trial.name][:: arguments.every]
