@@ -1,4 +1,9 @@
+#include <SDL.h>
+#include <malloc.h>
+
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,17 +20,70 @@ constexpr std::int16_t kLevel = 16000;
 constexpr int kShortFrames = 4000;
 constexpr int kStreamedFrames = 60'000;
 
-/// A 44.1 kHz stereo WAV file that holds one level throughout.
-std::string steadyWav(int frames) {
+using Frame = std::array<std::int16_t, 2>;  // left and right
+using Frames = std::vector<Frame>;
+
+/// A 44.1 kHz stereo WAV file.
+std::string wav(const Frames& frames) {
   const auto bytes = [](auto... values) {
     return (std::string(reinterpret_cast<const char*>(&values), sizeof values) + ...);
   };
   std::string samples;
-  for (int i = 0; i < frames; ++i) samples += bytes(kLevel, kLevel);
+  for (const auto& [left, right] : frames) samples += bytes(left, right);
   const auto size = static_cast<int>(samples.size());
   return "RIFF" + bytes(36 + size) + "WAVEfmt " + bytes(16, short{1}, short{2}, 44100, 4 * 44100, short{4}, short{16}) +
          "data" + bytes(size) + samples;
 }
+
+/// The same in both channels and never silent, so that it is one stretch of a recording; and not a whole number of
+/// the mixer's buffers long, so that silence follows it.
+Frames varyingFrames() {
+  constexpr int kFrames = 1500;
+  Frames frames(kFrames);
+  for (int i = 0; i < kFrames; ++i) {
+    const auto sample = static_cast<std::int16_t>((i % 2 ? -1 : 1) * (1000 + i * 7919 % 20000));
+    frames[i] = {sample, sample};
+  }
+  return frames;
+}
+
+/// One level throughout.
+std::string steadyWav(int frames) { return wav(Frames(frames, {kLevel, kLevel})); }
+
+/// Counts what SDL, and so its mixer, holds on the heap.
+namespace sdlHeap {
+
+SDL_malloc_func realMalloc;
+SDL_calloc_func realCalloc;
+SDL_realloc_func realRealloc;
+SDL_free_func realFree;
+std::atomic<long> bytes;
+
+long sizeOf(void* block) { return block ? static_cast<long>(malloc_usable_size(block)) : 0; }
+
+void* counted(void* block) {
+  bytes += sizeOf(block);
+  return block;
+}
+
+/// From now on: only what `bytes` gains or loses over a while tells anything.
+void count() {
+  SDL_GetMemoryFunctions(&realMalloc, &realCalloc, &realRealloc, &realFree);
+  SDL_SetMemoryFunctions([](std::size_t size) { return counted(realMalloc(size)); },
+                         [](std::size_t count, std::size_t size) { return counted(realCalloc(count, size)); },
+                         [](void* block, std::size_t size) {
+                           const long before = sizeOf(block);
+                           void* moved = realRealloc(block, size);
+                           if (moved) bytes -= before;
+                           return counted(moved);
+                         },
+                         [](void* block) {
+                           bytes -= sizeOf(block);
+                           realFree(block);
+                         });
+}
+
+}  // namespace sdlHeap
 
 /// Plays through the real mixer into a file.
 class Audio : public EngineTest {
@@ -49,11 +107,29 @@ class Audio : public EngineTest {
     while (!finished) run();
   }
 
-  long framesRecordedAt(int level) const {
+  Frames recordedFrames() const {
     const std::string bytes = files::read(_recording).value();
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return std::ranges::count(samples, level) / 2;
+    Frames frames(bytes.size() / sizeof(Frame));
+    std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(Frame));
+    return frames;
+  }
+
+  long framesRecordedAt(std::int16_t level) const { return std::ranges::count(recordedFrames(), Frame{level, level}); }
+
+  /// Each stretch of sound between silences.
+  std::vector<Frames> soundsRecorded() const {
+    std::vector<Frames> sounds;
+    bool silent = true;
+    for (const Frame& frame : recordedFrames()) {
+      if (frame == Frame{}) {
+        silent = true;
+        continue;
+      }
+      if (silent) sounds.emplace_back();
+      silent = false;
+      sounds.back().push_back(frame);
+    }
+    return sounds;
   }
 
  private:
@@ -72,6 +148,78 @@ TEST_F(Audio, EachSoundIsHeardWholeAtItsOwnVolumeEvenWhenTheCacheIsEmptied) {
   EXPECT_EQ(framesRecordedAt(kLevel / 4), kShortFrames);
   EXPECT_EQ(framesRecordedAt(kLevel), kShortFrames);
   EXPECT_EQ(framesRecordedAt(kLevel / 2), kStreamedFrames);
+}
+
+TEST_F(Audio, ASoundWithTheSameTwoChannelsPlaysExactlyAsOneWhoseChannelsDiffer) {
+  const Frames same = varyingFrames();
+  Frames differing = same;
+  differing.back()[1] *= -1;
+  writeAsset("same.wav", wav(same));
+  writeAsset("differing.wav", wav(differing));
+
+  open("disk");
+  for (const float volume : {1.0f, 0.3f}) {
+    for (const char* file : {"same.wav", "differing.wav"}) playToEnd(audio::play(file, false, volume));
+  }
+  audio::shutDown();
+
+  const std::vector<Frames> sounds = soundsRecorded();
+  ASSERT_EQ(sounds.size(), 4u);
+  EXPECT_EQ(sounds[0], same);
+  EXPECT_EQ(sounds[1], differing);
+  const Frames& soft = sounds[2];
+  const Frames& softTwin = sounds[3];
+  EXPECT_TRUE(std::equal(soft.begin(), soft.end() - 1, softTwin.begin(), softTwin.end() - 1));
+  EXPECT_NE(softTwin.back()[0], softTwin.back()[1]);
+}
+
+TEST_F(Audio, ALoopGoesRoundAndResumesExactlyWhereItWasPaused) {
+  const Frames same = varyingFrames();
+  writeAsset("same.wav", wav(same));
+  writeAsset("clock.wav", wav(Frames(4 * same.size())));  // silence, to wait for while the loop plays or is paused
+  const auto wait = [] { playToEnd(audio::play("clock.wav", false, 1)); };
+
+  open("disk");
+  playToEnd(audio::play("same.wav", false, 0.3f));
+  const audio::Id loop = audio::play("same.wav", true, 0.3f);
+  wait();
+  audio::pause(loop);
+  wait();
+  audio::resume(loop);
+  wait();
+  audio::stop(loop);
+  audio::shutDown();
+
+  const std::vector<Frames> sounds = soundsRecorded();
+  ASSERT_EQ(sounds.size(), 3u);
+  const Frames& once = sounds[0];
+  Frames looped = sounds[1];
+  looped.insert(looped.end(), sounds[2].begin(), sounds[2].end());
+  EXPECT_GT(looped.size(), 3 * once.size());
+  Frames loops;
+  while (loops.size() < looped.size()) loops.insert(loops.end(), once.begin(), once.end());
+  loops.resize(looped.size());
+  EXPECT_EQ(looped, loops);
+}
+
+TEST_F(Audio, ASoundWithTheSameTwoChannelsIsKeptAsOne) {
+  constexpr int kFrames = 40'000;
+  Frames frames(kFrames, {kLevel, kLevel});
+  writeAsset("same.wav", wav(frames));
+  frames.back()[1] = 0;
+  writeAsset("differing.wav", wav(frames));
+  sdlHeap::count();
+  open("dummy");
+
+  const auto bytesHeldFor = [](const char* file) {
+    const long before = sdlHeap::bytes;
+    audio::preload(file, [](bool success) { EXPECT_TRUE(success); });
+    run();
+    return sdlHeap::bytes - before;
+  };
+  constexpr long kStereoBytes = kFrames * sizeof(Frame);
+  EXPECT_GE(bytesHeldFor("differing.wav"), kStereoBytes);
+  EXPECT_LT(bytesHeldFor("same.wav"), kStereoBytes / 10);  // the clip keeps its one channel itself
 }
 
 TEST_F(Audio, MissingAndDamagedFilesAreRefusedAndReported) {

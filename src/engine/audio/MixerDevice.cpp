@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <span>
+#include <vector>
 
 #include "engine/audio/Device.h"
 
@@ -15,8 +18,17 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannelCount = 32;
+constexpr int kFrameBytes = 2 * sizeof(Sint16);  // a left and a right sample
+// Mono clips play this much silence at most; a longer one stays stereo.
+constexpr Uint32 kSilenceBytes = 60 * kSampleRate * kFrameBytes;
 // The mixer falls silent while it decodes a file whole, and a decoded tune takes ten megabytes.
 constexpr std::uintmax_t kStreamedFileBytes = 200'000;
+
+/// Read only, so that every page is the system's one page of zeros: it takes no memory, however much of it plays.
+Uint8* mapSilence() {
+  void* pages = mmap(nullptr, kSilenceBytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return pages == MAP_FAILED ? nullptr : static_cast<Uint8*>(pages);
+}
 
 int toMixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -29,6 +41,7 @@ class MixerDevice final : public Device, public std::enable_shared_from_this<Mix
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (silence) munmap(silence, kSilenceBytes);
   }
 
   std::shared_ptr<Clip> load(const std::string& path) override;
@@ -37,7 +50,26 @@ class MixerDevice final : public Device, public std::enable_shared_from_this<Mix
   // A channel stays taken until its voice is destroyed, even after it has played out.
   std::array<bool, kChannelCount> channelTaken{};
   const Voice* streaming = nullptr;
+  Uint8* const silence = mapSilence();  // null if it could not be mapped
 };
+
+/// Where a voice of a mono clip has got to. An effect on its channel writes the samples over the chunk of silence.
+struct MonoPlayback {
+  std::span<const Sint16> samples;
+  std::size_t position = 0;
+};
+
+// On the audio thread, with the device locked, for each stretch of the chunk that the channel plays. A stretch never
+// runs past the chunk's end, and a loop starts the chunk again from the top.
+void writeMono(int /*channel*/, void* stream, int bytes, void* data) {
+  auto& playback = *static_cast<MonoPlayback*>(data);
+  auto* out = static_cast<Sint16*>(stream);
+  const auto frames = std::min<std::size_t>(bytes / kFrameBytes, playback.samples.size() - playback.position);
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    out[2 * frame] = out[2 * frame + 1] = playback.samples[playback.position + frame];
+  }
+  playback.position = (playback.position + frames) % playback.samples.size();
+}
 
 class ChannelVoice final : public Voice {
  public:
@@ -47,7 +79,14 @@ class ChannelVoice final : public Voice {
   }
   ~ChannelVoice() override {
     Mix_HaltChannel(_channel);
+    Mix_UnregisterAllEffects(_channel);  // the mixer drops them when the channel ends, but not if it never started
     _device.channelTaken[_channel] = false;
+  }
+
+  /// Before the channel plays.
+  bool playMono(std::span<const Sint16> samples) {
+    _mono.samples = samples;
+    return Mix_RegisterEffect(_channel, writeMono, nullptr, &_mono) != 0;
   }
 
   void setVolume(float volume) override { Mix_Volume(_channel, toMixerVolume(volume)); }
@@ -58,11 +97,27 @@ class ChannelVoice final : public Voice {
   MixerDevice& _device;
   std::shared_ptr<Clip> _clip;
   int _channel;
+  MonoPlayback _mono;
 };
 
+/// A short sound, decoded whole to the device's format. One whose channels are the same throughout keeps just one of
+/// them, and its chunk is silence of the same length, which an effect fills in as it plays.
 class DecodedClip final : public Clip {
  public:
-  DecodedClip(std::shared_ptr<MixerDevice> device, Mix_Chunk* chunk) : _device(std::move(device)), _chunk(chunk) {}
+  DecodedClip(std::shared_ptr<MixerDevice> device, Mix_Chunk* chunk) : _device(std::move(device)), _chunk(chunk) {
+    const std::span<const Sint16> stereo(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / kFrameBytes * 2);
+    for (std::size_t i = 0; i < stereo.size(); i += 2) {
+      if (stereo[i] != stereo[i + 1]) return;
+    }
+    const auto bytes = static_cast<Uint32>(stereo.size_bytes());
+    if (bytes == 0 || bytes > kSilenceBytes || !_device->silence) return;
+    Mix_Chunk* silent = Mix_QuickLoad_RAW(_device->silence, bytes);  // freeing the chunk leaves the silence
+    if (!silent) return;
+    _mono.resize(stereo.size() / 2);
+    for (std::size_t frame = 0; frame < _mono.size(); ++frame) _mono[frame] = stereo[2 * frame];
+    Mix_FreeChunk(_chunk);
+    _chunk = silent;
+  }
   ~DecodedClip() override { Mix_FreeChunk(_chunk); }
 
   std::unique_ptr<Voice> start(bool loop, float volume) override {
@@ -71,6 +126,7 @@ class DecodedClip final : public Clip {
     if (channel == kChannelCount) return nullptr;
     auto voice = std::make_unique<ChannelVoice>(*_device, shared_from_this(), channel);
     voice->setVolume(volume);  // first: a channel keeps the volume of its last sound
+    if (!_mono.empty() && !voice->playMono(_mono)) return nullptr;
     if (Mix_PlayChannel(channel, _chunk, loop ? -1 : 0) < 0) return nullptr;
     return voice;
   }
@@ -78,6 +134,7 @@ class DecodedClip final : public Clip {
  private:
   std::shared_ptr<MixerDevice> _device;
   Mix_Chunk* _chunk;
+  std::vector<Sint16> _mono;  // empty for a stereo clip
 };
 
 class StreamVoice final : public Voice {
