@@ -41,12 +41,14 @@ std::string packPvr(char width) {
   return "CCZ!" + std::string(12, 0) + packed.substr(0, size);
 }
 
-/// A PNG, one row high, of `width` pixels in `format`; a format with a colour map takes `rows` as its indices.
-std::string writePng(png_uint_32 format, png_uint_32 width, const void* rows, const std::vector<Color>& colormap = {}) {
+/// A PNG of `width` pixels in `format`, one row high unless told; a format with a colour map takes `rows` as its
+/// indices.
+std::string writePng(png_uint_32 format, png_uint_32 width, const void* rows, const std::vector<Color>& colormap = {},
+                     png_uint_32 height = 1) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = width;
-  png.height = 1;
+  png.height = height;
   png.format = format;
   png.colormap_entries = static_cast<png_uint_32>(colormap.size());
   const void* map = colormap.empty() ? nullptr : colormap.data();
@@ -55,6 +57,41 @@ std::string writePng(png_uint_32 format, png_uint_32 width, const void* rows, co
   std::string bytes(size, 0);
   EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, false, rows, 0, map));
   return bytes.substr(0, size);
+}
+
+/// Straight alpha; interlaced, whose rows come in seven passes over the whole picture.
+std::string writeInterlacedPng(const Image& image) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp png, png_bytep data, std::size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+      },
+      nullptr);
+  png_set_IHDR(png, info, image.getWidth(), image.getHeight(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < image.getHeight(); ++y)
+    rows.push_back(reinterpret_cast<png_bytep>(const_cast<Color*>(&image.at(0, y))));
+  png_set_rows(png, info, rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+/// Taller than a band of decoding: clear sky, then ground that is solid across the bands' seams, then a faint haze.
+Image banded() {
+  Image image(600, 1000);
+  for (int y = 0; y < image.getHeight(); ++y) {
+    for (int x = 0; x < image.getWidth(); ++x) {
+      const auto shade = static_cast<std::uint8_t>((x + y) % 256);
+      if (y >= 300 && y < 900 && x >= 100) image.at(x, y) = {shade, 200, 50};
+      if (y >= 900) image.at(x, y) = {0, shade, 255, static_cast<std::uint8_t>(y % 100)};
+    }
+  }
+  return image;
 }
 
 class PicturesTest : public EngineTest {
@@ -93,9 +130,67 @@ TEST_F(PicturesTest, PngsOfEveryKindDecodeToPremultipliedTexels) {
   }
 }
 
+TEST_F(PicturesTest, APictureReadInBandsIsTheTextureOfThePictureReadWhole) {
+  const Image picture = banded();
+  const std::string png = writePng(PNG_FORMAT_RGBA, picture.getWidth(), picture.data(), {}, picture.getHeight());
+  const Image whole = Image::decode(png).value();
+  const auto shoot = [this](const RefPtr<Texture>& texture) {
+    scene()->removeAllChildren();
+    auto* sprite = scene()->createChild<Sprite>(makeRef<SpriteFrame>(texture).get());
+    sprite->setAnchorPoint(anchor::kBottomLeft);
+    sprite->setScale(winSize().height / texture->getSize().height);
+    return Screenshot().getImage();
+  };
+  const auto expected = makeRef<Texture>(whole);
+  const Image expectedShot = shoot(expected);
+
+  for (const std::string& file : {png, writeInterlacedPng(picture)}) {
+    const std::unique_ptr<ImageReader> reader = ImageReader::open(file);
+    const RefPtr<Texture> texture = Texture::read(*reader);
+    ASSERT_TRUE(texture);
+    const auto& patches = texture->getPatches();
+    ASSERT_EQ(patches.size(), expected->getPatches().size());
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+      EXPECT_EQ(patches[i].area, expected->getPatches()[i].area);
+      EXPECT_EQ(patches[i].opaque, expected->getPatches()[i].opaque);
+    }
+    for (const Rect texels : {Rect::of(120, 290, 200, 100), Rect::of(120, 310, 200, 580), Rect::of(0, 500, 200, 8)}) {
+      EXPECT_EQ(texture->getOpacity().isOpaque(texels), expected->getOpacity().isOpaque(texels));
+    }
+    const Image shot = shoot(texture);
+    EXPECT_TRUE(std::equal(shot.data(), shot.data() + shot.getWidth() * shot.getHeight(), expectedShot.data()));
+  }
+  EXPECT_TRUE(expected->getOpacity().isOpaque(Rect::of(120, 310, 200, 580)));
+}
+
+TEST_F(PicturesTest, AGreyTextureDrawsAsTheSameTexelsInColour) {
+  Image grey(7, 5);  // rows of an odd width
+  for (int y = 0; y < grey.getHeight(); ++y) {
+    for (int x = 0; x < grey.getWidth(); ++x) {
+      const auto alpha = static_cast<std::uint8_t>(40 * y + 5 * x);
+      grey.at(x, y) = {alpha, alpha, alpha, alpha};
+    }
+  }
+  std::vector<Image> shots;
+  for (const Texture::Texels texels : {Texture::Texels::Colour, Texture::Texels::Grey}) {
+    scene()->removeAllChildren();
+    auto* sprite = scene()->createChild<Sprite>(makeRef<SpriteFrame>(makeRef<Texture>(grey, texels)).get());
+    sprite->setAnchorPoint(anchor::kBottomLeft);
+    sprite->setScale(10);
+    const Screenshot shot;
+    EXPECT_TRUE(shot.shows({35, 5}, {175, 175, 175}));  // the bottom row, halfway along
+    shots.push_back(shot.getImage());
+  }
+  EXPECT_TRUE(
+      std::equal(shots[0].data(), shots[0].data() + shots[0].getWidth() * shots[0].getHeight(), shots[1].data()));
+}
+
 TEST_F(PicturesTest, DamagedFilesAreReportedAndShowNothing) {
   ASSERT_EQ(Image::decode(packPvr(1)).value().at(0, 0), kOrange);
+  const Image picture = banded();
+  const std::string tall = writePng(PNG_FORMAT_RGBA, picture.getWidth(), picture.data(), {}, picture.getHeight());
   const std::map<std::string, std::string> damaged{{"cut.png", files::read("sheet.png")->substr(0, 60)},
+                                                   {"cut between bands.png", tall.substr(0, tall.size() * 3 / 4)},
                                                    {"empty.png", ""},
                                                    {"noise.jpg", "\xff\xd8\xff\xe0 noise"},
                                                    {"short.pvr.ccz", packPvr(2)},

@@ -4,8 +4,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
-#include <memory>
 #include <mutex>
 
 #include "engine/files/Codecs.h"
@@ -52,69 +52,191 @@ Surface surfaceOf(const Image& image) {
           SDL_FreeSurface};
 }
 
-/// Uncompressed RGBA only, whose alpha is premultiplied already.
-std::optional<Image> decodePackedPvr(std::string_view bytes) {
-  const auto pvr = inflate(bytes.substr(std::min(kCczHeaderSize, bytes.size())), kMaxPvrSize);
-  PvrHeader header;
-  if (!pvr || pvr->size() < sizeof header) return std::nullopt;
-  std::memcpy(&header, pvr->data(), sizeof header);
-  if (std::memcmp(header.magic, "PVR\3", sizeof header.magic) != 0 ||
-      std::memcmp(header.format, "rgba\10\10\10\10", sizeof header.format) != 0 ||
-      !isSaneSize(header.width, header.height)) {
-    return std::nullopt;
-  }
-  const std::size_t start = sizeof header + header.metadataSize;
-  const std::size_t size = sizeof(Color) * header.width * header.height;
-  if (pvr->size() < start + size) return std::nullopt;
-  Image image(header.width, header.height);
-  std::memcpy(static_cast<void*>(image.data()), pvr->data() + start, size);
-  return image;
-}
-
-Image premultiplyAll(Image image) {
+void premultiplyAll(Image& image) {
   std::for_each_n(image.data(), image.getWidth() * image.getHeight(), [](Color& pixel) {
     pixel = pixel.a >= kAsGoodAsOpaque ? pixel.withAlpha(kWhite.a) : premultiplied(pixel);
   });
-  return image;
 }
 
-/// Straight into the image's own pixels: a sheet is the largest thing that a stage loads, and is never held twice.
-std::optional<Image> decodePng(std::string_view bytes) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-  if (!isSaneSize(png.width, png.height)) {
-    png_image_free(&png);
-    return std::nullopt;
+/// libpng's state for one file. When libpng fails it jumps back into the functions that call it, which therefore hold
+/// nothing that needs destroying.
+struct PngStream {
+  explicit PngStream(std::string_view bytes)
+      : bytes(bytes),
+        png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore)),
+        info(png ? png_create_info_struct(png) : nullptr) {}
+  ~PngStream() { png_destroy_read_struct(&png, &info, nullptr); }
+  PngStream(const PngStream&) = delete;
+  PngStream& operator=(const PngStream&) = delete;
+
+  [[noreturn]] static void fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+  static void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
+
+  static void readBytes(png_structp png, png_bytep into, std::size_t size) {
+    auto& self = *static_cast<PngStream*>(png_get_io_ptr(png));
+    if (size > self.bytes.size() - self.offset) png_error(png, "cut short");
+    std::memcpy(into, self.bytes.data() + self.offset, size);
+    self.offset += size;
   }
-  png.format = PNG_FORMAT_RGBA;
-  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-  if (!png_image_finish_read(&png, nullptr, image.data(), 0, nullptr)) return std::nullopt;
-  return premultiplyAll(std::move(image));
-}
 
-std::optional<Image> decodeJpeg(std::string_view bytes) {
-  loadCodecs();
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) return std::nullopt;
-  Surface surface(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr, SDL_FreeSurface);
-  SDL_RWclose(stream);
-  if (!surface || !isSaneSize(surface->w, surface->h)) return std::nullopt;
+  /// Asks for 8-bit RGBA, whatever the file holds.
+  bool readHeader() {
+    if (!png || !info || setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, this, readBytes);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, kWhite.a, PNG_FILLER_AFTER);
+    passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return true;
+  }
 
-  Image image(surface->w, surface->h);
-  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(surface.get(), nullptr, surfaceOf(image).get(), nullptr) != 0) return std::nullopt;
-  return premultiplyAll(std::move(image));
-}
+  /// Each of the passes over these rows.
+  bool readRows(png_bytepp rows, png_uint_32 count) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int pass = 0; pass < passes; ++pass) png_read_rows(png, rows, nullptr, count);
+    return true;
+  }
+
+  std::string_view bytes;
+  std::size_t offset = 0;
+  png_structp png;
+  png_infop info;
+  int passes = 1;
+};
+
+/// Straight into each band's own pixels: a sheet is the largest thing that a stage loads.
+class PngReader final : public ImageReader {
+ public:
+  static std::unique_ptr<ImageReader> open(std::string_view bytes) {
+    auto stream = std::make_unique<PngStream>(bytes);
+    if (!stream->readHeader()) return nullptr;
+    const auto width = png_get_image_width(stream->png, stream->info);
+    const auto height = png_get_image_height(stream->png, stream->info);
+    if (!isSaneSize(width, height) || png_get_rowbytes(stream->png, stream->info) != width * sizeof(Color)) {
+      return nullptr;
+    }
+    return std::unique_ptr<ImageReader>(
+        new PngReader(std::move(stream), static_cast<int>(width), static_cast<int>(height)));
+  }
+
+ protected:
+  bool readRows(int top, Image& band) override {
+    if (_stream->passes == 1) return readInto(band);
+    // The rows of an interlaced file come in several passes over the whole picture, so it is read whole, once.
+    if (!_whole) {
+      _whole.emplace(getWidth(), getHeight());
+      if (!readInto(*_whole)) return false;
+    }
+    std::memcpy(static_cast<void*>(band.data()), &_whole->at(0, top),
+                sizeof(Color) * band.getWidth() * band.getHeight());
+    return true;
+  }
+
+ private:
+  PngReader(std::unique_ptr<PngStream> stream, int width, int height)
+      : ImageReader(width, height), _stream(std::move(stream)) {}
+
+  bool readInto(Image& image) {
+    _rows.resize(image.getHeight());
+    for (int y = 0; y < image.getHeight(); ++y) _rows[y] = reinterpret_cast<png_bytep>(&image.at(0, y));
+    return _stream->readRows(_rows.data(), static_cast<png_uint_32>(image.getHeight()));
+  }
+
+  std::unique_ptr<PngStream> _stream;
+  std::vector<png_bytep> _rows;
+  std::optional<Image> _whole;
+};
+
+/// Bands of a picture that is decoded whole, which for a JPEG takes three bytes a pixel.
+class SurfaceReader final : public ImageReader {
+ public:
+  static std::unique_ptr<ImageReader> open(std::string_view bytes) {
+    loadCodecs();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return nullptr;
+    Surface surface(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr, SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!surface || !isSaneSize(surface->w, surface->h)) return nullptr;
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    return std::unique_ptr<ImageReader>(new SurfaceReader(std::move(surface)));
+  }
+
+ protected:
+  bool readRows(int top, Image& band) override {
+    SDL_Rect rows{0, top, band.getWidth(), band.getHeight()};
+    return SDL_BlitSurface(_surface.get(), &rows, surfaceOf(band).get(), nullptr) == 0;
+  }
+
+ private:
+  explicit SurfaceReader(Surface surface) : ImageReader(surface->w, surface->h), _surface(std::move(surface)) {}
+
+  Surface _surface;
+};
+
+/// Uncompressed RGBA only, whose alpha is premultiplied already.
+class PvrReader final : public ImageReader {
+ public:
+  static std::unique_ptr<ImageReader> open(std::string_view bytes) {
+    auto pvr = inflate(bytes.substr(std::min(kCczHeaderSize, bytes.size())), kMaxPvrSize);
+    PvrHeader header;
+    if (!pvr || pvr->size() < sizeof header) return nullptr;
+    std::memcpy(&header, pvr->data(), sizeof header);
+    if (std::memcmp(header.magic, "PVR\3", sizeof header.magic) != 0 ||
+        std::memcmp(header.format, "rgba\10\10\10\10", sizeof header.format) != 0 ||
+        !isSaneSize(header.width, header.height)) {
+      return nullptr;
+    }
+    const std::size_t start = sizeof header + header.metadataSize;
+    if (pvr->size() < start + sizeof(Color) * header.width * header.height) return nullptr;
+    return std::unique_ptr<ImageReader>(new PvrReader(std::move(*pvr), start, header.width, header.height));
+  }
+
+ protected:
+  bool readRows(int top, Image& band) override {
+    const std::size_t rowBytes = sizeof(Color) * band.getWidth();
+    std::memcpy(static_cast<void*>(band.data()), _texels.data() + _start + rowBytes * top, rowBytes * band.getHeight());
+    return true;
+  }
+
+ private:
+  PvrReader(std::string texels, std::size_t start, int width, int height)
+      : ImageReader(width, height, true), _texels(std::move(texels)), _start(start) {}
+
+  std::string _texels;
+  std::size_t _start;
+};
+
+bool isPvr(std::string_view bytes) { return bytes.starts_with("CCZ!"); }
 
 }  // namespace
+
+std::unique_ptr<ImageReader> ImageReader::open(std::string_view bytes) {
+  if (isPvr(bytes)) return PvrReader::open(bytes);
+  return bytes.starts_with(kPngSignature) ? PngReader::open(bytes) : SurfaceReader::open(bytes);
+}
+
+std::optional<Image> ImageReader::read(int count) {
+  const int rows = std::min(count, _height - _rowsRead);
+  if (rows <= 0 || _isDamaged) return std::nullopt;
+  Image band(_width, rows);
+  if (!readRows(_rowsRead, band)) {
+    _isDamaged = true;
+    return std::nullopt;
+  }
+  _rowsRead += rows;
+  if (!_isPremultiplied) premultiplyAll(band);
+  return band;
+}
 
 Image::Image(int width, int height, Color fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-  if (bytes.starts_with("CCZ!")) return decodePackedPvr(bytes);
-  return bytes.starts_with(kPngSignature) ? decodePng(bytes) : decodeJpeg(bytes);
+  const std::unique_ptr<ImageReader> reader = ImageReader::open(bytes);
+  return reader ? reader->read(reader->getHeight()) : std::nullopt;
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,38 @@ class Image {
   int _width = 0;
   int _height = 0;
   std::vector<Color> _pixels;
+};
+
+/// Decodes a picture a band of rows at a time, top first, so that a large one need never be held whole. One thread at
+/// a time.
+class ImageReader {
+ public:
+  /// From the bytes of a PNG, JPEG or ".pvr.ccz" file, which must outlive the reader; null when they are damaged.
+  static std::unique_ptr<ImageReader> open(std::string_view bytes);
+  virtual ~ImageReader() = default;
+
+  int getWidth() const { return _width; }
+  int getHeight() const { return _height; }
+  /// Short of the height once the file has turned out to be damaged.
+  int getRowsRead() const { return _rowsRead; }
+
+  /// The next rows, as many as `count` and fewer at the bottom, with premultiplied alpha; nothing when all have been
+  /// read or the file has turned out to be damaged.
+  std::optional<Image> read(int count);
+
+ protected:
+  ImageReader(int width, int height, bool isPremultiplied = false)
+      : _width(width), _height(height), _isPremultiplied(isPremultiplied) {}
+
+  /// Fills the band, whose width is the picture's, with the rows from `top`.
+  virtual bool readRows(int top, Image& band) = 0;
+
+ private:
+  int _width;
+  int _height;
+  bool _isPremultiplied;
+  bool _isDamaged = false;
+  int _rowsRead = 0;
 };
 
 constexpr Color premultiplied(Color color) { return color * Color{color.a, color.a, color.a}; }

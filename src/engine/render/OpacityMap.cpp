@@ -10,12 +10,15 @@ constexpr int kShortestRun = 32;
 constexpr float kFilterReach = 0.5f;
 }  // namespace
 
-OpacityMap::OpacityMap(const Image& image) : _width(image.getWidth()), _rows(image.getHeight()) {
-  for (int y = 0; y < image.getHeight(); ++y) {
+OpacityMap::OpacityMap(const Image& image) : OpacityMap(image.getWidth()) { add(image); }
+
+void OpacityMap::add(const Image& band) {
+  for (int y = 0; y < band.getHeight(); ++y) {
+    std::vector<Run>& runs = _rows.emplace_back();
     for (int x = 0; x < _width; ++x) {
       const int left = x;
-      while (x < _width && image.at(x, y).a == kWhite.a) ++x;
-      if (x - left >= kShortestRun) _rows[y].push_back({left, x});
+      while (x < _width && band.at(x, y).a == kWhite.a) ++x;
+      if (x - left >= kShortestRun) runs.push_back({left, x});
     }
   }
 }

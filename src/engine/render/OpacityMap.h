@@ -8,10 +8,13 @@ namespace engine {
 
 class Image;
 
-/// Remembers where an image is opaque after its pixels have gone.
+/// Remembers where an image is opaque after its pixels have gone. Its rows may come a band at a time, top first.
 class OpacityMap {
  public:
+  explicit OpacityMap(int width) : _width(width) {}
   explicit OpacityMap(const Image& image);
+
+  void add(const Image& band);
 
   /// Whether all that filtering reads for a rectangle of texels, counted from the top left, is opaque.
   bool isOpaque(const Rect& texels) const;

@@ -6,70 +6,70 @@
 
 namespace engine {
 namespace {
-
 constexpr int kStripWidth = 64;
 constexpr int kLeastAreaToSplit = 256 * 256;
 constexpr int kLeastOpaqueRows = 32;
 constexpr int kFilterReach = 1;  // texels that filtering reads beyond a patch
+}  // namespace
 
-struct Rows {
-  int top = 0;
-  int bottom = 0;
-
-  int count() const { return bottom - top; }
-};
-
-/// Of a range of columns: the rows that show anything, and the longest run of rows that hide everything.
-struct Strip {
-  Rows visible;
-  Rows opaque;
-};
-
-Strip scanStrip(const Image& image, int left, int right) {
-  Strip strip;
-  int runTop = 0;
-  for (int y = 0; y < image.getHeight(); ++y) {
-    std::uint8_t any = 0;
-    std::uint8_t all = kWhite.a;
-    for (int x = left; x < right; ++x) {
-      any |= image.at(x, y).a;
-      all &= image.at(x, y).a;
-    }
-    if (any) strip.visible = {strip.visible.count() ? strip.visible.top : y, y + 1};
-    if (all != kWhite.a) runTop = y + 1;
-    if (y + 1 - runTop > strip.opaque.count()) strip.opaque = {runTop, y + 1};
+PatchFinder::PatchFinder(int width, int height) : _width(width), _height(height) {
+  if (width * height < kLeastAreaToSplit) return;
+  for (int left = 0; left < width; left += kStripWidth) {
+    _strips.push_back({.left = left, .right = std::min(width, left + kStripWidth)});
   }
-  return strip;
 }
 
-void addStrip(std::vector<Patch>& patches, const Image& image, int left, int right) {
-  const int height = image.getHeight();
-  auto [visible, opaque] =
-      scanStrip(image, std::max(0, left - kFilterReach), std::min(image.getWidth(), right + kFilterReach));
-  if (!visible.count()) return;
-  visible = {std::max(0, visible.top - kFilterReach), std::min(height, visible.bottom + kFilterReach)};
+void PatchFinder::add(const Image& band) {
+  for (Strip& strip : _strips) {
+    // What filtering reads of the neighbouring columns counts too.
+    const int left = std::max(0, strip.left - kFilterReach);
+    const int right = std::min(_width, strip.right + kFilterReach);
+    for (int row = 0; row < band.getHeight(); ++row) {
+      const int y = _rowsAdded + row;
+      std::uint8_t any = 0;
+      std::uint8_t all = kWhite.a;
+      for (int x = left; x < right; ++x) {
+        any |= band.at(x, row).a;
+        all &= band.at(x, row).a;
+      }
+      if (any) strip.visible = {strip.visible.count() ? strip.visible.top : y, y + 1};
+      if (all != kWhite.a) strip.runTop = y + 1;
+      if (y + 1 - strip.runTop > strip.opaque.count()) strip.opaque = {strip.runTop, y + 1};
+    }
+  }
+  _rowsAdded += band.getHeight();
+}
+
+std::vector<Patch> PatchFinder::getPatches() const {
+  if (_strips.empty()) return {{Rect::of(0, 0, _width, _height)}};
+  std::vector<Patch> patches;
+  for (const Strip& strip : _strips) addPatches(patches, strip);
+  return patches;
+}
+
+void PatchFinder::addPatches(std::vector<Patch>& patches, const Strip& strip) const {
+  if (!strip.visible.count()) return;
+  const Rows visible{std::max(0, strip.visible.top - kFilterReach),
+                     std::min(_height, strip.visible.bottom + kFilterReach)};
+  Rows opaque = strip.opaque;
   if (opaque.top > 0) opaque.top += kFilterReach;
-  if (opaque.bottom < height) opaque.bottom -= kFilterReach;
+  if (opaque.bottom < _height) opaque.bottom -= kFilterReach;
   if (opaque.count() < kLeastOpaqueRows) opaque = {visible.bottom, visible.bottom};
 
   const auto add = [&](Rows rows, bool isOpaque) {
-    if (rows.count() > 0) patches.push_back({Rect::of(left, rows.top, right - left, rows.count()), isOpaque});
+    if (rows.count() > 0) {
+      patches.push_back({Rect::of(strip.left, rows.top, strip.right - strip.left, rows.count()), isOpaque});
+    }
   };
   add({visible.top, opaque.top}, false);
   add(opaque, true);
   add({opaque.bottom, visible.bottom}, false);
 }
 
-}  // namespace
-
 std::vector<Patch> findPatches(const Image& image) {
-  const int width = image.getWidth();
-  if (width * image.getHeight() < kLeastAreaToSplit) return {{Rect::of(0, 0, width, image.getHeight())}};
-
-  std::vector<Patch> patches;
-  for (int left = 0; left < width; left += kStripWidth)
-    addStrip(patches, image, left, std::min(width, left + kStripWidth));
-  return patches;
+  PatchFinder finder(image.getWidth(), image.getHeight());
+  finder.add(image);
+  return finder.getPatches();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -13,15 +14,25 @@ namespace engine {
 /// its pixels; so it can be made and freed on any thread, and with no GL context at all.
 class Texture : public Ref {
  public:
-  explicit Texture(Image image);
+  /// How GL holds the texels.
+  enum class Texels {
+    Colour,
+    Grey,  ///< in half the memory, for pictures whose red, green and blue are alike, such as letters
+  };
+
+  explicit Texture(Image image, Texels texels = Texels::Colour);
   ~Texture() override;
+
+  /// Decodes the picture a band at a time, each sent to GL as soon as the main thread can take it, so that a large
+  /// picture is never held whole. Null when the file turns out to be damaged. Any thread.
+  static RefPtr<Texture> read(ImageReader& reader);
 
   /// In texels.
   Size getSize() const { return _size; }
   const std::vector<Patch>& getPatches() const { return _patches; }
   const OpacityMap& getOpacity() const { return _opacity; }
 
-  /// Replaces the texels from (x, y), counted from the top left. Main thread only.
+  /// Replaces the texels from (x, y), counted from the top left. Any thread.
   void write(int x, int y, Image image);
 
   /// Sends the pixels to GL now, so that they are freed at once, when a renderer holds the context; otherwise they wait
@@ -41,10 +52,14 @@ class Texture : public Ref {
     Image image;
   };
 
+  explicit Texture(Size size);  // nothing until it is written
+
   Size _size;
+  Texels _texels = Texels::Colour;
   std::vector<Patch> _patches;
   OpacityMap _opacity;
-  std::vector<Upload> _uploads;  // until there is a name, the first is the whole image
+  std::mutex _uploadsMutex;
+  std::vector<Upload> _uploads;
   unsigned _name = 0;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Immortal.h"
 #include "engine/files/Files.h"
-#include "engine/threads/MainThread.h"
 #include "engine/threads/Worker.h"
 
 namespace engine {
@@ -22,17 +21,15 @@ RefPtr<Texture> TextureCache::load(std::string_view file) {
     if (const auto found = _byPath.find(path); found != _byPath.end()) return found->second;
   }
   // Decoding holds no lock, so two threads may both do it; the first to finish wins.
-  std::optional<Image> image = Image::decode(files::read(file).value_or(""));
-  if (!image) {
+  const std::string bytes = files::read(file).value_or("");
+  const std::unique_ptr<ImageReader> reader = ImageReader::open(bytes);
+  const RefPtr<Texture> texture = reader ? Texture::read(*reader) : nullptr;
+  if (!texture) {
     diagnostics::reportMissing(file);
     return nullptr;
   }
-  const RefPtr<Texture> texture = makeRef<Texture>(std::move(*image));
   const std::scoped_lock lock(_mutex);
-  const auto [entry, isNew] = _byPath.try_emplace(path, texture);
-  // Pictures that wait for their first draw would pile up while a stage loads.
-  if (isNew) mainThread::post([texture] { texture->upload(); });
-  return entry->second;
+  return _byPath.try_emplace(path, texture).first->second;
 }
 
 void TextureCache::loadAsync(std::string file, std::function<void(Texture*)> done) {

@@ -65,7 +65,7 @@ Glyph GlyphAtlas::add(Image image, Vec2 topLeft) {
   if (!_page || _y + height > kPageSide) {
     // A full page lives on for as long as labels show it.
     _glyphs.clear();
-    _page = makeRef<Texture>(Image(kPageSide, kPageSide));
+    _page = makeRef<Texture>(Image(kPageSide, kPageSide), Texture::Texels::Grey);
     _x = _y = _shelfHeight = 0;
   }
   const Size size = Size::of(width, height);
