@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <sstream>
 
 #include "assets/Catalogue.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/files/Files.h"
+#include "engine/files/Plist.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/components/ConfigComponent.h"
 #include "game/core/JSONParser.h"
@@ -87,6 +90,37 @@ TEST_F(AssetCheck, EverythingThatIsPreloadedCanBeRead) {
     for (const Value& name : lists["spines"].asVector()) expectNo(assets.checkSkeleton(name.asString(), {section}));
   }
   EXPECT_EQ(engine::diagnostics::getMissing(), std::vector<std::string>());
+}
+
+TEST_F(AssetCheck, EverySheetIsAlsoDrawnAtOneTexelToAPixelWithTheSameFrames) {
+  const auto read = [](const std::filesystem::path& file) {
+    return engine::parsePlist(engine::files::read(file.native()).value_or(""));
+  };
+  const auto designSize = [](const Value& sheet, const Value& frame) {
+    std::string size = frame["sourceSize"].asString();
+    std::ranges::replace_if(
+        size, [](char c) { return !std::isdigit(c); }, ' ');
+    float width = 0, height = 0;
+    std::istringstream(size) >> width >> height;
+    const float density = sheet["metadata"]["density"].asFloat();
+    return std::pair(std::lround(width / density), std::lround(height / density));
+  };
+  int sheets = 0;
+  for (const auto& file : std::filesystem::directory_iterator(projectPath("assets/images"))) {
+    if (file.path().extension() != ".plist") continue;
+    ++sheets;
+    const Value large = read(file.path());
+    const Value small = read(file.path().parent_path() / "1x" / file.path().filename());
+    ASSERT_TRUE(small["frames"].isMap()) << file.path().filename() << " has no sheet in 1x";
+    EXPECT_EQ(small["metadata"]["density"].asFloat(), 1);
+    EXPECT_EQ(small["frames"].asMap().size(), large["frames"].asMap().size()) << file.path().filename();
+    for (const auto& [name, frame] : large["frames"].asMap()) {
+      ASSERT_TRUE(small["frames"].contains(name)) << name;
+      EXPECT_EQ(designSize(small, small["frames"][name]), designSize(large, frame)) << name;
+      EXPECT_EQ(small["frames"][name]["insets"].asString(), frame["insets"].asString()) << name;
+    }
+  }
+  EXPECT_GT(sheets, 10);
 }
 
 TEST_F(AssetCheck, WhatTheCodeNames) {

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "engine/scene/Director.h"
 #include "game/core/SearchPaths.h"
 
-GameTest::GameTest() { addAssetSearchPaths(); }
+GameTest::GameTest() { addAssetSearchPaths(engine::Director::get().getView()); }

@@ -37,22 +37,27 @@ def _gather(name, modules):
 
 
 def sheet_files(name, frames):
-    """The ".plist" and ".png" of a sheet holding {frame name: Picture}."""
-    images = rasterise_all(frames)
-    page, *overflow = pack(images, untrimmed={frame for frame, picture in frames.items() if picture.insets})
-    if overflow:
-        raise ValueError(f"the sheet {name} has no room for {', '.join(overflow[0].placements)}")
-    entries = {frame: _entry(page.placements[frame], images[frame], frames[frame].insets) for frame in frames}
-    return {f"images/{name}.plist": _index(name, entries), f"images/{name}.png": compact_png_bytes(page.image)}
+    """The ".plist" and ".png" of a sheet holding {frame name: Picture}; and in "1x" the same drawn at one texel to a
+    design pixel, for screens no finer than the design."""
+    files = {}
+    for folder, density in (("images", DENSITY), ("images/1x", 1)):
+        images = rasterise_all(frames, density)
+        page, *overflow = pack(images, untrimmed={frame for frame, picture in frames.items() if picture.insets})
+        if overflow:
+            raise ValueError(f"the sheet {name} has no room for {', '.join(overflow[0].placements)}")
+        entries = {frame: _entry(page.placements[frame], images[frame], frames[frame].insets) for frame in frames}
+        files[f"{folder}/{name}.plist"] = _index(name, entries, density)
+        files[f"{folder}/{name}.png"] = compact_png_bytes(page.image)
+    return files
 
 
-def single_frame_index(name, frame, image):
+def single_frame_index(name, frame, image, density=DENSITY):
     """The ".plist" of a sheet whose whole image is one frame."""
-    return _index(name, {frame: _entry(Placement(0, 0, *image.size, 0, 0, *image.size), image)})
+    return _index(name, {frame: _entry(Placement(0, 0, *image.size, 0, 0, *image.size), image)}, density)
 
 
-def _index(name, entries):
-    index = {"frames": entries, "metadata": {"textureFileName": f"{name}.png", "density": DENSITY}}
+def _index(name, entries, density=DENSITY):
+    index = {"frames": entries, "metadata": {"textureFileName": f"{name}.png", "density": density}}
     return DOCUMENT_TYPE.sub(b"", plistlib.dumps(index))
 
 

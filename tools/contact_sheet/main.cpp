@@ -2,6 +2,7 @@
 
 #include "Model.h"
 #include "engine/files/Files.h"
+#include "engine/scene/Director.h"
 #include "game/core/SearchPaths.h"
 
 namespace {
@@ -28,7 +29,7 @@ void addCast(Sheet& sheet, const Options& options) {
 int main(int argc, char** argv) try {
   const Options options = Options::parse({argv + 1, argv + argc});
   engine::files::addRoot(options.assets);
-  addAssetSearchPaths();
+  addAssetSearchPaths(engine::Director::get().getView());
   Sheet sheet;
   (options.cast ? addCast : addStrips)(sheet, options);
   if (!sheet.save(options.output, options.background)) throw std::runtime_error("cannot write " + options.output);

@@ -41,7 +41,7 @@ engine::ContextAttributes GameApplication::getContextAttributes() const { return
 bool GameApplication::onLaunch() {
   auto& director = engine::Director::get();
   configure(director.getView());
-  addAssetSearchPaths();
+  addAssetSearchPaths(director.getView());
   startServices();
 
   auto* scene = create<engine::Scene>();

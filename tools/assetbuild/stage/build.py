@@ -23,13 +23,17 @@ def _map_job(path, name):
 
 
 def _zone_files(number):
-    """The game draws the sheet. The picture beside the maps, at one texel to a pixel, is the one that Tiled shows."""
+    """The game draws the sheet, and on a screen no finer than the design the sheet at one texel to a pixel, which is
+    also the picture beside the maps that Tiled shows."""
     tileset = tileset_of(number)
-    sheet = tileset.image()
+    sheet, small = tileset.image(), tileset.image(density=1)
+    frame, small_png = f"tiles/{tileset.name}", palette_png_bytes(small)
     files = {
-        f"images/{tileset.name}.plist": single_frame_index(tileset.name, f"tiles/{tileset.name}", sheet),
+        f"images/{tileset.name}.plist": single_frame_index(tileset.name, frame, sheet),
         f"images/{tileset.name}.png": palette_png_bytes(sheet),
-        f"maps/tiles/{tileset.name}.png": palette_png_bytes(tileset.image(density=1)),
+        f"images/1x/{tileset.name}.plist": single_frame_index(tileset.name, frame, small, density=1),
+        f"images/1x/{tileset.name}.png": small_png,
+        f"maps/tiles/{tileset.name}.png": small_png,
     }
     for variant, background in enumerate(zone_art(number).backgrounds, 1):
         name = f"background/background_{number}_{variant}"

@@ -39,10 +39,15 @@ class Tileset:
         return _flipped(self.tiles[(gid & ~FLIPS) - 1], gid & FLIPS)
 
     def drawn_part(self, gid):
-        """The (x, y, width, height) in px outside which a tile is clear, with room for filtering, on whole texels."""
-        box = Image.fromarray(self.texels(gid)).getchannel("A").getbbox()
-        left, top = (max(0, 2 * floor((edge - 1) / DENSITY / 2)) for edge in box[:2])
-        right, bottom = (min(TILE, 2 * ceil((edge + 1) / DENSITY / 2)) for edge in box[2:])
+        """The (x, y, width, height) in px outside which a tile is clear in every sheet, with room for filtering, on
+        whole texels."""
+        left, top, right, bottom = TILE, TILE, 0, 0
+        for density in (DENSITY, 1):
+            box = self.tile_image(gid, density).getchannel("A").getbbox()
+            left, top = (min(kept, max(0, 2 * floor((edge - 1) / density / 2))) for kept, edge in zip((left, top), box))
+            right, bottom = (
+                max(kept, min(TILE, 2 * ceil((edge + 1) / density / 2))) for kept, edge in zip((right, bottom), box[2:])
+            )
         return left, top, right - left, bottom - top
 
     def size(self):
