@@ -89,11 +89,11 @@ void Texture::bind() {
     const void* texels = image.data();
     std::vector<std::uint8_t> grey;
     if (_texels == Texels::Grey) {
-      grey.reserve(2 * image.getWidth() * image.getHeight());
-      std::for_each_n(image.data(), image.getWidth() * image.getHeight(), [&grey](Color pixel) {
-        grey.push_back(pixel.r);
-        grey.push_back(pixel.a);
-      });
+      grey.resize(2 * static_cast<std::size_t>(image.getWidth()) * image.getHeight());
+      for (std::size_t i = 0; i < grey.size() / 2; ++i) {
+        grey[2 * i] = image.data()[i].r;
+        grey[2 * i + 1] = image.data()[i].a;
+      }
       texels = grey.data();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, _texels == Texels::Grey ? 2 : 4);

@@ -39,15 +39,10 @@ class Tileset:
         return _flipped(self.tiles[(gid & ~FLIPS) - 1], gid & FLIPS)
 
     def drawn_part(self, gid):
-        """The (x, y, width, height) in px outside which a tile is clear in every sheet, with room for filtering, on
-        whole texels."""
-        left, top, right, bottom = TILE, TILE, 0, 0
-        for density in (DENSITY, 1):
-            box = self.tile_image(gid, density).getchannel("A").getbbox()
-            left, top = (min(kept, max(0, 2 * floor((edge - 1) / density / 2))) for kept, edge in zip((left, top), box))
-            right, bottom = (
-                max(kept, min(TILE, 2 * ceil((edge + 1) / density / 2))) for kept, edge in zip((right, bottom), box[2:])
-            )
+        """The (x, y, width, height) in px outside which a tile is clear, with room for filtering, on whole texels."""
+        box = Image.fromarray(self.texels(gid)).getchannel("A").getbbox()
+        left, top = (max(0, 2 * floor((edge - 1) / DENSITY / 2)) for edge in box[:2])
+        right, bottom = (min(TILE, 2 * ceil((edge + 1) / DENSITY / 2)) for edge in box[2:])
         return left, top, right - left, bottom - top
 
     def size(self):
@@ -57,7 +52,21 @@ class Tileset:
 
     def tile_image(self, gid, density=DENSITY):
         side = round(TILE * density)
-        return Image.fromarray(self.texels(gid)).resize((side, side), Image.LANCZOS)
+        image = Image.fromarray(self.texels(gid)).resize((side, side), Image.LANCZOS)
+        if density == DENSITY:
+            return image
+        # Shrinking rings a faint edge out past the drawn part. That and the part's outermost texels are cleared on the
+        # sides where the tile is trimmed, so that what filtering shows of a trimmed tile is the same in every sheet.
+        left, top, width, height = self.drawn_part(gid)
+        texels = numpy.array(image)
+        kept = numpy.zeros(texels.shape[:2], bool)
+        start = [round(edge * density) + (edge > 0) for edge in (top, left)]
+        end = [
+            round((edge + length) * density) - (edge + length < TILE) for edge, length in ((top, height), (left, width))
+        ]
+        kept[start[0] : end[0], start[1] : end[1]] = True
+        texels[~kept] = 0
+        return Image.fromarray(texels)
 
     def image(self, density=DENSITY):
         gutter = round(GUTTER * density)
