@@ -72,9 +72,9 @@ std::string writeInterlacedPng(const Image& image) {
       nullptr);
   png_set_IHDR(png, info, image.getWidth(), image.getHeight(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  std::vector<png_bytep> rows;
+  std::vector<png_bytep> rows(image.getHeight());
   for (int y = 0; y < image.getHeight(); ++y)
-    rows.push_back(reinterpret_cast<png_bytep>(const_cast<Color*>(&image.at(0, y))));
+    rows[y] = reinterpret_cast<png_bytep>(const_cast<Color*>(&image.at(0, y)));
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -134,7 +134,7 @@ TEST_F(PicturesTest, APictureReadInBandsIsTheTextureOfThePictureReadWhole) {
   const Image picture = banded();
   const std::string png = writePng(PNG_FORMAT_RGBA, picture.getWidth(), picture.data(), {}, picture.getHeight());
   const Image whole = Image::decode(png).value();
-  const auto shoot = [this](const RefPtr<Texture>& texture) {
+  const auto shoot = [](const RefPtr<Texture>& texture) {
     scene()->removeAllChildren();
     auto* sprite = scene()->createChild<Sprite>(makeRef<SpriteFrame>(texture).get());
     sprite->setAnchorPoint(anchor::kBottomLeft);

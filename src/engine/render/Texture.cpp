@@ -35,7 +35,7 @@ Texture::Texture(Size size)
 
 RefPtr<Texture> Texture::read(ImageReader& reader) {
   const int width = reader.getWidth();
-  const RefPtr texture(new Texture(Size::of(width, reader.getHeight())));
+  RefPtr texture(new Texture(Size::of(width, reader.getHeight())));
   PatchFinder patches(width, reader.getHeight());
   while (std::optional<Image> band = reader.read(std::max(1, kTexelsPerBand / width))) {
     patches.add(*band);
