@@ -15,7 +15,8 @@ WIN = "stage test-course\npress right\nuntil result won\n"
 ENDS = (DONE, UNMET, FATAL)  # a damaged game need not get where the script is going
 ASSETS = ROOT / "assets"
 SAMPLES = """configs/*.json maps/1-3.tmx maps/tiles/tiles_1.png background/background_1_1_* fonts/*.fnt fonts/*.png
-    fonts/*.ttf images/common.* images/ingame.* images/bg_start.jpg languages/*.xml languages/values-en/*
+    fonts/*.ttf images/common.* images/1x/common.* images/1x/ingame.* images/1x/tiles_1.* images/bg_start.jpg
+    languages/*.xml languages/values-en/*
     anims/*.atlas anims/ingame/* anims/objects/Brick.skel anims/enemies/mumpet.skel anims/players/fendrel1_small.skel
     sound/*.mp3"""
 
@@ -57,10 +58,12 @@ def _expect_save(game, before):
 
 
 def _tour(game):
-    """The menus and a stage, drawn, with nothing earned or spent on the way."""
+    """The menus and a stage, drawn, with nothing earned or spent on the way: the stage on a small screen, which takes
+    the sheets drawn at one texel to a pixel, and the menus on a fine one, which takes the others."""
     shot = f"shot {game.data}/frame.png"
     game.play(f"stage 1-3\npress right\nwait 200\n{shot}", "--size", "320x180", may_end=ENDS)
-    game.play(f"until ready true\ntap 640 200\nwait 200\n{shot}\ntap btnShop\nwait 30\n{shot}", may_end=ENDS)
+    menus = f"until ready true\ntap 640 200\nwait 200\n{shot}\ntap btnShop\nwait 30\n{shot}"
+    game.play(menus, "--size", "1920x1080", may_end=ENDS)
 
 
 def _prepare_save(game):
