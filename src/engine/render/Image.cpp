@@ -81,7 +81,8 @@ struct PngStream {
 
   /// Asks for 8-bit RGBA, whatever the file holds.
   bool readHeader() {
-    if (!png || !info || setjmp(png_jmpbuf(png))) return false;
+    if (!png || !info) return false;
+    if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, this, readBytes);
     png_read_info(png, info);
     png_set_expand(png);
