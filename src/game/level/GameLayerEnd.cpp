@@ -33,15 +33,18 @@ void GameLayer::loseStage() {
 }
 
 void GameLayer::endStage(Result result, const char* jingle, const char* skeleton, const char* animation) {
+  // A stage ends once: a goal after a time-out, or a pit after the boss, changes nothing.
   if (_stageResult != Result::Playing) return;
   _stageResult = result;
   _timerRunning = false;
+  // Nothing may come between the end and its result: no pause, which could restart or leave it, and no bag.
   _backButton->setEnabled(false);
   if (_itemBarOpen) _inventory->hide(true);
   _inventory->setVisible(false);
   saveProgress();
   Analytics::AppsFlyer::levelAchieved(getTrackingLevel(), _tally.score, result == Result::Won);
 
+  // The jingle plays alone, and no zone tune runs on under the result.
   _music->stopMusics();
   _music->playSound(jingle);
   SpineNode* banner = SpineManager::_singleton->newAnim(skeleton);

@@ -40,6 +40,7 @@ void GameLayer::subscribe() {
 }
 
 void GameLayer::onPlayerDead(const Value&) {
+  // A fall behind the result's banner costs no life and rebuilds nothing.
   if (_stageResult != Result::Playing) return;
   ++_tally.deaths;
   sendAnalyticsDeadEvent();

@@ -25,6 +25,7 @@ void PlayerControllerComponent::lazyInit() {
 }
 
 void PlayerControllerComponent::handleEvent(pel::Event* event) {
+  // A dying hero heeds the controls no more: a press would still throw what he carries.
   if (!isEnabled() || !_state || !_physics || _state->isDead()) return;
   switch (event->getId()) {
     case EventId::MoveRight:

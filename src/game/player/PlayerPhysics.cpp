@@ -76,6 +76,7 @@ bool PlayerPhysics::checkFallingOutScreen() {
 }
 
 void PlayerPhysics::updateMovement(float dt) {
+  // The ladder goes before the ground, which the feet still touch as a climb starts; back at its foot, he steps off.
   if (_climbing && isOnGround() && _climbDirection <= 0) leaveLadder();
   if (isSitting()) {
     updateSit(dt);

@@ -72,6 +72,7 @@ void PlayerPhysics::land() {
     getOwner()->scheduleOnce("effect", 0, [this] { _animation->showDust("effect_land"); });
     getOwner()->scheduleOnce("onLandEvent", 0, [] { broadcast(events::kPlayerOnLand); });
   }
+  // A crouched jump lands crouched, neither standing up nor frozen in its fall.
   if (_state->getState() != State::Move) _state->setState(isSitting() ? State::Down : State::Idle);
 }
 

@@ -104,6 +104,7 @@ void PlayerPhysics::standup() {
 }
 
 void PlayerPhysics::updateSit(float dt) {
+  // Crouched, he skips the air step, so a crouched jump turns to its fall, or lands, here.
   if (_state->getState() == State::Jump && getVelocity().y <= 0) {
     _state->setState(isOnGround() ? State::Down : State::Fall);
   }

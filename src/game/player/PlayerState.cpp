@@ -39,6 +39,7 @@ void PlayerState::update(float dt) {
 }
 
 void PlayerState::setNewState(State state) {
+  // Down keeps the crouch as well, since a crouched jump lands in it.
   _sitting = state == State::Down || (_sitting && (state == State::Jump || state == State::Fall));
   StateComponent::setNewState(state);
   if (!_animation) return;
@@ -75,6 +76,7 @@ void PlayerState::shrink() {
   _sound->playSound("sfx/sfx_renzo_damage.mp3");
   _physics->setPlayerForm(PlayerForm::Small);
   _sitting = false;
+  // The small form cannot crouch.
   setNewState(_state == State::Down ? State::Idle : _state);
   _invulnerable = true;
   getOwner()->runAction(
@@ -95,6 +97,7 @@ void PlayerState::playerDie() {
   stopBlinking();
   setState(State::Die);
   _physics->destroyBody();
+  // Without a death to play, the stage would wait for "player_dead" for ever.
   if (!_animation->hasAnimation(getAnimationName(State::Die))) onEndAnimation();
 }
 

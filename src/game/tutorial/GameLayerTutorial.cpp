@@ -44,6 +44,7 @@ void GameLayerTutorial::update(float dt) {
 void GameLayerTutorial::watchHero(const PlayerState& hero) {
   if (hero.getForm() == PlayerForm::Flower && !std::exchange(_fireStepShown, true)) {
     scheduleStep(kFireStepDelay, [this] {
+      // A hit meanwhile may have taken the flower, and the fire button with it.
       if (getPlayerState()->getForm() == PlayerForm::Flower) pauseFor(create<GameTutorialStep9>);
     });
   }
@@ -55,6 +56,7 @@ void GameLayerTutorial::watchHero(const PlayerState& hero) {
 void GameLayerTutorial::scheduleStep(float delay, const std::function<void()>& show) {
   runAction(act::after(delay, [this, show] {
     if (!isTutorial() || getResult() != Result::Playing) return;
+    // Pushed over another layer, a lesson would pause that one and leave the stage running beneath.
     layers().getTopLayer() == this ? show() : scheduleStep(kRetryDelay, show);
   }));
 }

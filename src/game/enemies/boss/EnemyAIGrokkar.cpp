@@ -130,6 +130,7 @@ bool EnemyAIGrokkar::survives(int damage) {
 void EnemyAIGrokkar::die(int kind) {
   _hitPoints = 0;
   _animation->clearTrack(kHitTrack);
+  // The glow of his last stun ends with him, or it would shine on through his death.
   setInvincible(false);
   PacingEnemy::die(kind);
 }

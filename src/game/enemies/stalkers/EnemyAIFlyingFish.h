@@ -5,6 +5,7 @@
 /// The sailfin: it leaps once, and is gone when it has fallen back out of the world.
 class EnemyAIFlyingFish : public LeapingEnemy {
  public:
+  // No ground or enemy stops its leap, but the hero's seeds must still reach it.
   EnemyAIFlyingFish() { setMaskBits(PhysicsCategory::Player | PhysicsCategory::PlayerBullet); }
 
  protected:

@@ -24,6 +24,7 @@ void EnemyAILavaBubble::updateEnemy(float dt) {
   if (isActive()) return getOwner()->getPosition().y <= _startY ? settle() : updateFlight();
   if (!isTriggered()) return;
   _countdown -= dt;
+  // It boils first, so that no leap comes unannounced.
   if (_countdown <= kWarningTime) _state->setState(State::Active);
   if (_countdown <= 0) leap();
 }

@@ -65,6 +65,7 @@ void TurtleCannonPhysics::update(float dt) {
     _shotTimer = _attackPeriod;
     attack();
   } else if (_shotTimer <= kWarningTime) {
+    // It swells first, so that no shot comes unannounced.
     _state->setState(State::Active);
   }
 }

@@ -21,6 +21,7 @@ void EnemyAICarapoTrodder::lazyInit() {
   _idleTime = _config->getFloat("IdleTime", 0);
   _slideSpeed = _config->getFloat("ActiveSpeed", kSlideToWalkRatio * _moveSpeed);
   _state->setStateInfo(State::Deactive, {.animation = "deactive", .next = State::Idle});
+  // A kicked shell slides until something stops it, not for one turn of its animation.
   _state->setStateInfo(State::Attack, {.animation = "attack", .loop = true});
   _hasHead = _animation->setTrackAnimation(kHeadTrack, kWalkingHead, true);
 }

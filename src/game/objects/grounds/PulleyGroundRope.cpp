@@ -35,6 +35,7 @@ void PulleyGroundRope::lazyInit() {
   const float laid = left.y - getOwner()->getPosition().y;
   hang(left, 1);
   addPiece<Rope>(left, frame, size.width)->scroll(-laid);
+  // Back by the hanging length, as the top rope: an offset keeps its sign, as a scroll does.
   hang(right, -1)->setOffset(-laid);
   for (const Vec2 position : {left, right}) addPiece<Roller>(position, config->getString("roller"));
 }

@@ -20,6 +20,7 @@ const auto kSpring = registerObject<SpringPhysics, SpringAnimation>(ObjectType::
 void launch(PhysicsComponent& rider, float speed) {
   const Vec2 velocity{rider.getVelocity().x, speed};
   if (auto* hero = dynamic_cast<PlayerPhysics*>(&rider)) {
+    // As a jump of his own, which lets go of ladder, wall and slope.
     hero->jumpWithVelocity(velocity);
   } else {
     rider.setVelocity(velocity);
@@ -105,6 +106,7 @@ void SpringPhysics::onPreSolve(b2Fixture* other, b2Contact* contact, const b2Man
 
 void SpringPhysics::takeRider(b2Body* body) {
   const PhysicsComponent* rider = of(body);
+  // One rising off the plate, by a jump of his own or by its launch, neither rides nor presses it.
   if (!rider || rider->getVelocity().y > kRisingSpeed) return;
   if (std::ranges::count(_riders, body) == 0) _riders.push_back(body);
   _view->active();

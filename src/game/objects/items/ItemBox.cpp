@@ -42,6 +42,7 @@ void ItemBox::playerHitItem() {
   } else if (_gold > 0) {
     releaseCoin();
   }
+  // Out of coins is empty, also for a "gold" set below zero, which would otherwise bump for ever.
   _active = !_items.empty() || _gold > 0;
   if (_active) {
     _itemBoxAnimation->onHitPlayer();
