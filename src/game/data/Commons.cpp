@@ -11,9 +11,17 @@
 
 namespace {
 
+void showBalance(SaveKey key, int amount) {
+  key == SaveKey::Gold ? Commons::updateGoldText(amount) : Commons::updateGemText(amount);
+}
+
 int changeBalance(SaveKey key, const char* currency, int delta) {
   SaveManager& save = *SaveManager::_singleton;
-  const int balance = changedAmount(save.getInt(key), delta);
+  const SaveManager::Transaction change;
+  const int before = save.getInt(key);
+  // The caller may show the new balance before it is known to be saved.
+  if (!save.isUnreadable(key)) change.onRollBack([key, before] { showBalance(key, before); });
+  const int balance = changedAmount(before, delta);
   save.setInt(key, balance);
   if (Commons::_onCurrencyChanged) Commons::_onCurrencyChanged(currency, delta);
   return balance;

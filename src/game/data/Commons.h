@@ -8,7 +8,8 @@ class Commons {
   /// Hears each change as it was asked for, in the currency "gold" or "gem". Analytics sets it.
   static inline void (*_onCurrencyChanged)(const char* currency, int delta) = nullptr;
 
-  /// These save and return the new balance, which stops at zero. The counters on screen are left alone.
+  /// These save and return the new balance, which stops at zero. The counters on screen are left alone, unless the
+  /// change is rolled back: then they show the balance as it was.
   static int addGold(int delta);
   static int addGem(int delta);
 

@@ -110,10 +110,12 @@ int DailyTaskManager::getDailyTaskStatus() const {
 
 void DailyTaskManager::claimReward(const std::string& id) {
   if (!_dailyTasks.contains(id)) return;
+  const SaveManager::Transaction claim;
   const Progress progress = Progress::of(_dailyTasks[id]);
   _dailyTasks[id] = Progress{changedAmount(progress.level, 1), progress.value}.toValue();
+  // Or the next save would store the level without the reward.
+  claim.onRollBack([this, id, progress] { _dailyTasks[id] = progress.toValue(); });
 
-  const SaveManager::Transaction claim;
   saveData();
   if (const auto level = levelOf(getTaskInfoById(id), progress.level))
     Commons::claimReward(level->rewardType, level->reward);

@@ -32,6 +32,8 @@ GameItem InventoryManager::getGameItemByType(GameItemType type) const {
 void InventoryManager::addItem(GameItemType type, int delta) {
   // The zeros left by a failed read must not be built on.
   if (!_countsLoaded) loadCounts();
+  const SaveManager::Transaction change;
+  change.onRollBack([this, before = _items] { _items = before; });
   for (GameItem& item : _items) {
     if (item.type != type) continue;
     item.count = changedAmount(item.count, delta);

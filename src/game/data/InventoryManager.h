@@ -13,7 +13,7 @@ class InventoryManager : public Singleton<InventoryManager> {
 
   /// Of type None when there is no such item.
   GameItem getGameItemByType(GameItemType type) const;
-  /// A negative `delta` spends; a count stops at zero.
+  /// A negative `delta` spends; a count stops at zero. A change that is not saved is not kept either.
   void addItem(GameItemType type, int delta);
 
   /// The saved counts by item name. Setting them leaves the counts in memory as they are.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "engine/base/Diagnostics.h"
@@ -41,6 +42,13 @@ SaveManager::Transaction::~Transaction() {
   const bool committed = !save._transactionFailed && save.execSql("COMMIT;");
   if (!committed && save._db) save._db->rollBack();
   save._transactionFailed = false;
+  std::vector<std::function<void()>> undos = std::exchange(save._undos, {});
+  if (committed) return;
+  for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) (*undo)();
+}
+
+void SaveManager::Transaction::onRollBack(std::function<void()> undo) const {
+  _singleton->_undos.push_back(std::move(undo));
 }
 
 SaveManager::SaveManager() = default;

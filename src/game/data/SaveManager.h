@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,6 +24,7 @@ class SaveManager : public Singleton<SaveManager> {
   /// Makes the writes of its scope reach the file all together or not at all. Transactions nest.
   ///
   ///     const SaveManager::Transaction purchase;
+  ///     purchase.onRollBack([this, before = _count] { _count = before; });
   class Transaction {
    public:
     Transaction();
@@ -30,6 +32,10 @@ class SaveManager : public Singleton<SaveManager> {
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
+
+    /// Whoever keeps a saved value in memory too undoes its change here, should the outermost transaction roll back:
+    /// the undos run after the file is restored, latest first. They must not throw.
+    void onRollBack(std::function<void()> undo) const;
 
    private:
     int _exceptionsAtStart;
@@ -85,4 +91,5 @@ class SaveManager : public Singleton<SaveManager> {
   std::set<int> _unreadableKeys;
   int _transactionDepth = 0;
   bool _transactionFailed = false;
+  std::vector<std::function<void()>> _undos;
 };

@@ -65,7 +65,10 @@ void GameLayer::saveProgress() {
 
 void GameLayer::saveAsset() {
   const SaveManager::Transaction together;
-  Commons::addGold(_tally.coins - std::exchange(_bankedCoins, _tally.coins));
+  const int banked = std::exchange(_bankedCoins, _tally.coins);
+  // The coins that could not be saved are saved with the next ones.
+  together.onRollBack([this, banked] { _bankedCoins = banked; });
+  Commons::addGold(_tally.coins - banked);
   DailyTaskManager::_singleton->saveData();
 }
 

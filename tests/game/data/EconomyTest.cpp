@@ -28,6 +28,14 @@ class EconomyTest : public GameTest, public CurrencyCounters {
   void updateGemText(int amount) override { _shownGems = amount; }
 
   void claimLoginReward() { _save.setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now())); }
+  /// Makes the file refuse to store the key, as a full disk would, until the next call.
+  void refuseWrites(std::optional<SaveKey> key) {
+    _save.execSql("DROP TRIGGER IF EXISTS refuse;");
+    if (!key) return;
+    _save.execSql(
+        format("CREATE TRIGGER refuse BEFORE INSERT ON DATA WHEN NEW.KEY = %d BEGIN SELECT RAISE(ABORT, 'full'); END;",
+               static_cast<int>(*key)));
+  }
   int valueOf(const char* id) const { return _tasks.getDailyTasks().at(id).at("currentValue").asInt(); }
 
   SaveManager& _save = *SaveManager::_singleton;
@@ -112,6 +120,70 @@ TEST_F(EconomyTest, ATaskClimbsItsLadder) {
   _tasks.claimReward("400");
   EXPECT_EQ(_shownGems, 2);
   EXPECT_EQ(_tasks.getDailyTaskStatus(), -1);
+}
+
+// Whatever a later save stores comes from memory, so a purchase, claim or reward that cannot be saved must leave
+// nothing behind there either: no items for nothing, no lost reward, no counter that shows what was never paid.
+TEST_F(EconomyTest, WhatCannotBeSavedIsForgottenAsWell) {
+  writeAsset("configs/daily_tasks.json", R"({"400": {"name": "walk", "rewards": [
+      {"target": 10, "reward": 50, "rewardType": 0}]}})");
+  _inventory.init();
+  _tasks.init();
+  reportTaskProgress(TaskTargetType::Distance, 10);
+  _tasks.saveData();
+  _save.setInt(SaveKey::Gold, 100);
+  _save.setInt(SaveKey::Gem, 10);
+  ShopManager& shop = *ShopManager::getInstance();
+  const std::vector<Config> lives = configOf(R"([{"type": 2, "count": 3}])").getItems();
+  const auto buyLivesWithGems = [&] {
+    const SaveManager::Transaction purchase;
+    shop.addGem(-5);
+    shop.addItemToInventory(lives);
+  };
+  const auto buyLivesWithGold = [&] {
+    const SaveManager::Transaction purchase;
+    shop.addGold(-50);
+    shop.addItemToInventory(lives);
+  };
+  const auto buyGold = [&] {
+    const SaveManager::Transaction purchase;
+    shop.addGem(-5);
+    shop.addGold(500);
+  };
+  const auto claimWalk = [this] { _tasks.claimReward("400"); };
+  const struct {
+    SaveKey refused;
+    std::function<void()> attempt;
+  } cases[] = {
+      {SaveKey::Gem, buyLivesWithGems},
+      {SaveKey::Inventory, buyLivesWithGems},
+      {SaveKey::Inventory, buyLivesWithGold},
+      {SaveKey::Gold, buyGold},
+      {SaveKey::Gold, claimWalk},
+      {SaveKey::DailyTasks, claimWalk},
+  };
+  for (const auto& [refused, attempt] : cases) {
+    SCOPED_TRACE(static_cast<int>(refused));
+    Commons::updateGoldText(100);
+    Commons::updateGemText(10);
+    refuseWrites(refused);
+    testing::internal::CaptureStderr();
+    attempt();
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    refuseWrites(std::nullopt);
+    EXPECT_EQ(std::pair(_shownGold, _shownGems), std::pair(100, 10));
+
+    // Later saves, of the same kinds of thing.
+    _inventory.addItem(GameItemType::Life, 0);
+    _tasks.saveData();
+    EXPECT_EQ(_save.getInt(SaveKey::Gold), 100);
+    EXPECT_EQ(_save.getInt(SaveKey::Gem), 10);
+    EXPECT_EQ(_inventory.getGameItemByType(GameItemType::Life).count, 0);
+    EXPECT_EQ(_save.getString(SaveKey::Inventory), R"({"item_life":0})");
+    EXPECT_EQ(_tasks.getLastSaveData().at("400").at("currentLevel"), 0);
+  }
+  claimWalk();
+  EXPECT_EQ(_save.getInt(SaveKey::Gold), 150) << "the reward is still there to claim";
 }
 
 TEST_F(EconomyTest, TasksLastAsLongAsTheLoginRewardStaysClaimed) {

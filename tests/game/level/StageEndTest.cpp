@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Button.h"
+#include "game/data/SaveManager.h"
 #include "game/enemies/EnemyType.h"
 #include "game/level/StageProgress.h"
 #include "game/stages/StageManager.h"
@@ -49,6 +50,22 @@ TEST_F(StageEndTest, AStageEndsOnceAndPaysEachCoinOnce) {
     play("wait 600; expect layers Game," + test.outcome);
     EXPECT_EQ(number("gold"), gold + 3);
   }
+}
+
+TEST_F(StageEndTest, CoinsThatCouldNotBeSavedAreSavedWithTheNextOnes) {
+  play("stage test-course");
+  const float gold = number("gold");
+  broadcast(events::kEarnCoin);
+  SaveManager& save = *SaveManager::_singleton;
+  save.execSql("CREATE TRIGGER refuse BEFORE INSERT ON DATA WHEN NEW.KEY = 0 BEGIN SELECT RAISE(ABORT, 'full'); END;");
+  testing::internal::CaptureStderr();
+  play("tap pauseButton; tap btnResume");
+  testing::internal::GetCapturedStderr();
+  save.execSql("DROP TRIGGER refuse;");
+  EXPECT_EQ(number("gold"), gold);
+  broadcast(events::kEarnCoin);
+  play("tap pauseButton; tap btnResume");
+  EXPECT_EQ(number("gold"), gold + 2);
 }
 
 TEST_F(StageEndTest, MarksOnlyWhatBeatsTheRecordAsItWasBeforeTheRun) {

@@ -2,6 +2,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "game/data/DailyTaskManager.h"
 #include "game/data/InventoryManager.h"
 #include "game/data/SaveManager.h"
@@ -94,6 +95,8 @@ TEST_F(MenusTest, ASkinIsNotPaidForUnlessItIsSaved) {
   choose("yesButton");
   EXPECT_EQ(save().getInt(SaveKey::Gem), 500);
   EXPECT_FALSE(Skins::isOwned(1));
+  EXPECT_EQ(CommonLayer::_instance->require<engine::Label>("txtGem")->getText(), "500");
+  EXPECT_TRUE(CommonLayer::_instance->require<engine::ImageView>("skin1")->isGreyscale()) << "still for sale";
 }
 
 TEST_F(MenusTest, TheRedDotFollowsTheTasks) {
