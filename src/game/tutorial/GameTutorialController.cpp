@@ -25,7 +25,6 @@ void GameTutorialController::stopListening() {
 // The touch that closes the step goes on to the stage's own pad, which stops the hero when the finger lifts.
 void GameTutorialController::teachPad() {
   auto* pad = create<GameControllerDpad>(GameControllerDpad::Touches::PassedOn);
-  pad->setButtonUpEnable(false);
   pad->setPosition(findControl(StageControls::kDpadName));
   addChild(pad, 0, StageControls::kDpadName);
   addFinger(pad->getPosition() + kPadFingerOffset);

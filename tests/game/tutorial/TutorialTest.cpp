@@ -56,6 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Every, ButtonLesson,
                                          std::pair(4, "holdButton"), std::pair(6, "spinButton"),
                                          std::pair(9, "fireButton")));
 
+// The copy is a whole pad, up arrow and all, whatever the stage's own lets through.
+class PadLesson : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PadLesson, ClosesAtAnyArrow) {
+  playToStep(GetParam());
+  play("release right; tap 640 650; expect top TutorialDialog; press up; wait 2; expect layers Game; release up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PadLesson, testing::Values(1, 3));
+
 TEST_F(TutorialTest, FingersAloneWalkStopAndJump) {
   start();
   play("touch 1 down 234 128; wait 30; expect top Game; touch 1 up 234 128; wait 30");
