@@ -1,7 +1,6 @@
 #include "game/components/ItemHoldComponent.h"
 
 #include "game/components/PhysicsComponent.h"
-#include "game/components/SoundComponent.h"
 
 void ItemHoldComponent::lazyInit() { _physics = sibling<PhysicsComponent>(); }
 
@@ -14,7 +13,6 @@ void ItemHoldComponent::hold() {
 void ItemHoldComponent::thrown(Vec2 velocity) {
   _isHolding = false;
   releaseCallback = nullptr;
-  if (auto* sound = sibling<SoundComponent>()) sound->playSound(kThrowSound);
   if (onThrownCallback) onThrownCallback(velocity);
 }
 

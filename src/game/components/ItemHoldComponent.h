@@ -10,6 +10,7 @@ class PhysicsComponent;
 class ItemHoldComponent : public BaseComponent {
  public:
   static constexpr std::string_view kName = "ItemHoldComponent";
+  /// The holder plays it, once for the throw, whether or not the item has sounds of its own.
   static constexpr const char* kThrowSound = "CHARACTER/sfx_kick.mp3";
 
   bool isCanHold() const { return canHoldCallback && canHoldCallback(); }

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <random>
 
+#include "engine/audio/Audio.h"
 #include "game/components/Hittable.h"
+#include "game/components/SoundComponent.h"
 #include "game/data/SaveManager.h"
 #include "game/enemies/EnemyType.h"
 #include "game/player/PlayerAnimation.h"
@@ -201,6 +204,21 @@ TEST_F(PowersTest, CarriesAnItemInFrontUntilItIsThrown) {
     cause();
     EXPECT_EQ(thrown.x, -1);
     EXPECT_EQ(state()->getHandState(), HandState::Normal);
+  }
+}
+
+TEST_F(PowersTest, AThrowSoundsOnce) {
+  for (const bool itemHasSounds : {true, false}) {
+    startOnFloor(PlayerForm::Big);
+    const RefPtr item = pickUpItem();
+    if (itemHasSounds) item->getOwner()->addComponent<SoundComponent>();
+    run();
+    engine::audio::stopAll();
+    send(Action);
+    EXPECT_EQ(std::ranges::count(engine::audio::getPlaybacks(), std::string(ItemHoldComponent::kThrowSound),
+                                 &engine::audio::Playback::file),
+              1)
+        << itemHasSounds;
   }
 }
 
