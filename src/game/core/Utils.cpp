@@ -3,12 +3,15 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <regex>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Random.h"
 #include "engine/files/Files.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "sdk/java/Java.h"
 #include "skeleton/Slot.h"
 
@@ -38,6 +41,18 @@ std::string findImage(const std::string& name) {
     if (engine::files::exists(name + extension)) return name + extension;
   }
   return {};
+}
+
+// Any other conversion would read an argument that is never passed.
+bool takesOneIndex(const std::string& format) {
+  static const std::regex oneIndex("(?:[^%]|%%)*%0?[0-9]?[0-9]?d(?:[^%]|%%)*");
+  return std::regex_match(format, oneIndex);
+}
+
+std::string withIndex(const std::string& format, int index) {
+  std::string text(std::snprintf(nullptr, 0, format.c_str(), index), '\0');
+  std::snprintf(text.data(), text.size() + 1, format.c_str(), index);
+  return text;
 }
 
 void setTreePaused(Node* node, bool paused) {
@@ -140,6 +155,16 @@ void Utils::resumeNode(Node* node) { setTreePaused(node, false); }
 
 void Utils::getBoxForSlot(const skeleton::Slot* slot, Rect& rect) {
   if (slot) rect = slot->getBounds().value_or(rect);
+}
+
+std::vector<RefPtr<engine::SpriteFrame>> Utils::getAnimation(const std::string& format, int last, int first) {
+  std::vector<RefPtr<engine::SpriteFrame>> frames;
+  if (!takesOneIndex(format)) return frames;
+  for (std::int64_t index = first; index <= last; ++index) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::get().findFrame(withIndex(format, static_cast<int>(index)));
+    if (frame) frames.emplace_back(frame);
+  }
+  return frames;
 }
 
 void Utils::copyTextToClipboard(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/SpriteFrame.h"
 #include "game/core/Prelude.h"
 
 namespace skeleton {
@@ -53,6 +54,10 @@ class Utils {
 
   /// The box round what a slot shows, in its skeleton's space. A null or empty slot leaves `rect` alone.
   static void getBoxForSlot(const skeleton::Slot* slot, Rect& rect);
+  /// The frames of the loaded sheets named `format` with each index from `first` to `last` put in, as in
+  /// "coin_%02d". A name that no sheet has is left out; so is everything for a format with anything other than one
+  /// "%d", which may have a 0 and a width.
+  static std::vector<RefPtr<engine::SpriteFrame>> getAnimation(const std::string& format, int last, int first);
 
   /// Both go through the Java side.
   static void copyTextToClipboard(const std::string& text);

@@ -72,3 +72,5 @@ void PhysicsDebugLayer::DrawAABB(const b2AABB& box, const b2Color& color) {
   const std::array<b2Vec2, 4> corners{low, {high.x, low.y}, high, {low.x, high.y}};
   DrawPolygon(corners.data(), corners.size(), color);
 }
+
+void PhysicsDebugLayer::DrawString(int, int, const char*, ...) {}

@@ -21,6 +21,8 @@ class PhysicsDebugLayer : public Node, public b2Draw {
   void DrawTransform(const b2Transform& transform) override;
   void DrawPoint(const b2Vec2& point, float size, const b2Color& color) override;
   void DrawAABB(const struct b2AABB& box, const b2Color& color);
+  /// Text would hide the shapes: this draws nothing.
+  [[gnu::format(printf, 4, 5)]] void DrawString(int x, int y, const char* text, ...);
 
  private:
   engine::DrawNode* _drawNode = nullptr;

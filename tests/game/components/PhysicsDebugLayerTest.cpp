@@ -17,7 +17,9 @@ TEST_F(PhysicsDebugLayerTest, DrawsTheShapesInPixels) {
   ball->initComponent();
   ball->addCircleShape(16);
   ball->setBodyTransform({64, 96}, 0);
-  scene()->addChild(create<PhysicsDebugLayer>(_world->getBox2DWorld()));
+  auto* layer = create<PhysicsDebugLayer>(_world->getBox2DWorld());
+  scene()->addChild(layer);
+  layer->DrawString(600, 400, "%d body", 1);
   run();
   const Rect ink = Screenshot().getInkBox();
   EXPECT_NEAR(ink.origin().x, 48, 1);

@@ -1,5 +1,6 @@
 #include <rapidjson/document.h>
 
+#include "engine/render/SpriteFrameCache.h"
 #include "game/core/Utils.h"
 #include "support/GameTest.h"
 
@@ -23,6 +24,32 @@ TEST_F(Utilities, JsonMembersOfTheWrongKindDoNotAbort) {
   EXPECT_EQ(Utils::getInt(json, "text", 7), 7);
   EXPECT_EQ(Utils::getString(json, "number", "none"), "none");
   EXPECT_EQ(Utils::getFloat(json["text"], "number", 2), 2);
+}
+
+TEST_F(Utilities, AnAnimationTakesTheNumberedFramesThatThereAre) {
+  engine::SpriteFrameCache& frames = engine::SpriteFrameCache::get();
+  ASSERT_TRUE(frames.addSheet("store.plist"));
+  const struct {
+    const char* format;
+    int last, first;
+    std::vector<const char*> names;
+  } cases[] = {
+      {"shop_goldpack_%d", 3, 1, {"shop_goldpack_1", "shop_goldpack_2", "shop_goldpack_3"}},
+      {"shop_goldpack_%d", 2, 2, {"shop_goldpack_2"}},
+      {"shop_goldpack_%d", 1, 2, {}},
+      {"shop_btn_%d", 4, 2, {"shop_btn_2", "shop_btn_4"}},
+      {"shop_goldpack_%01d", 1, 1, {"shop_goldpack_1"}},
+      {"shop_goldpack_%s", 1, 1, {}},
+      {"shop_goldpack_%d%n", 1, 1, {}},
+      {"shop_goldpack_1", 1, 1, {}},
+  };
+  for (const auto& [format, last, first, names] : cases) {
+    std::vector<engine::SpriteFrame*> expected;
+    for (const char* name : names) expected.push_back(frames.findFrame(name));
+    std::vector<engine::SpriteFrame*> animation;
+    for (const auto& frame : Utils::getAnimation(format, last, first)) animation.push_back(frame);
+    EXPECT_EQ(animation, expected) << format << ' ' << first << " to " << last;
+  }
 }
 
 TEST_F(Utilities, APictureResolvesToItsPreferredFile) {
