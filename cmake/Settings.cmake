@@ -3,7 +3,7 @@ set(FENDREL_SAVE_PASSWORD "b1gEars&acorn" CACHE STRING "Key of the save, 13 char
 set(FENDREL_ATTRIBUTION_KEY "fendrelDesktopBuild001" CACHE STRING "Developer key of the attribution service")
 
 set(FENDREL_APPLICATION_ID "com.pelmora.superfendrel" CACHE STRING "This game's id in the store")
-set(FENDREL_PROMOTED_APPLICATION_ID "com.pelmora.more" CACHE STRING "The game to promote until the service names one")
+set(FENDREL_PROMOTED_APPLICATION_ID "com.game.harp.chime.cards" CACHE STRING "The game to promote until the service names one")
 set(FENDREL_PROMOTION_SERVICE "" CACHE STRING "Base address of the cross-promotion service; empty for no request")
 set(FENDREL_STORE_APP_LINK "store://details?id=" CACHE STRING "A page in the store application, less the id")
 set(FENDREL_STORE_WEB_LINK "https://store.example/details?id=" CACHE STRING "The same page on the web, less the id")

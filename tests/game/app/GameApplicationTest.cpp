@@ -6,7 +6,9 @@
 #include "game/app/StartLayer.h"
 #include "game/data/Milestones.h"
 #include "game/data/SaveManager.h"
+#include "game/services/DeviceServices.h"
 #include "game/ui/LayerManager.h"
+#include "sdk/device/Device.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -42,6 +44,13 @@ TEST_F(GameApplicationTest, ANewPlayerGetsGoldAndIsTakenToTheFirstStage) {
   EXPECT_EQ(SaveManager::_singleton->getInt(SaveKey::Gold), 5000);
   EXPECT_EQ(top(), "Loading");
   EXPECT_TRUE(runUntil([] { return !isTitleMusicPlaying(); }));
+}
+
+TEST_F(GameApplicationTest, PromotesTheBuiltInGameUntilTheServiceNamesAnother) {
+  _application.onLaunch();
+  pelmora::common::showMoreAppInStore();
+  ASSERT_FALSE(sdk::device::getOpenedUrls().empty());
+  EXPECT_TRUE(sdk::device::getOpenedUrls().back().ends_with("=com.game.harp.chime.cards"));
 }
 
 TEST_F(GameApplicationTest, AReturningPlayerKeepsAnEmptyPurseAndSilence) {
