@@ -1,6 +1,7 @@
 #include "game/components/ConfigComponent.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/core/JSONParser.h"
 
@@ -10,11 +11,27 @@ float snapped(float length, float tile, int minTiles) {
 }
 
 bool hasArea(Size size) { return size.width > 0 && size.height > 0; }
+
+/// As in: object 12 "coin" at (520, 104). Each part that the map leaves out is left out.
+std::string describe(const Value& mapObject) {
+  const std::string id = mapObject["id"].asString();
+  const std::string name = mapObject["name"].asString();
+  const Vec2 at = ConfigComponent::pointFromValue(mapObject);
+  std::string text = "object";
+  if (!id.empty()) text += ' ' + id;
+  if (!name.empty()) text += " \"" + name + '"';
+  return text + format(" at (%g, %g)", at.x, at.y);
+}
 }  // namespace
 
 Vec2 ConfigComponent::pointFromValue(const Value& value) {
   if (!value.contains("x") || !value.contains("y")) return {};
   return {value["x"].asFloat(), value["y"].asFloat()};
+}
+
+int ConfigComponent::typeOf(const Value& mapObject) {
+  if (!mapObject.contains("type")) throw std::out_of_range(describe(mapObject) + " has no \"type\"");
+  return mapObject["type"].asInt();
 }
 
 Size ConfigComponent::sizeFromValue(const Value& value) {

@@ -18,6 +18,8 @@ class ConfigComponent : public BaseComponent {
   /// From a map with "width" and "height", else zero.
   static Size sizeFromValue(const Value& value);
   static Value pointToValue(Vec2 point);
+  /// A map object's "type". Throws, naming the object, when it has none.
+  static int typeOf(const Value& mapObject);
 
   virtual void setDefault(const Value& defaults);
   virtual void initWithTileMapData(const Value& mapData);

@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyManager.h"
 
+#include <stdexcept>
+
 #include "engine/base/Immortal.h"
 #include "game/core/JSONParser.h"
 #include "game/enemies/EnemyAnimation.h"
@@ -8,7 +10,7 @@
 #include "game/enemies/EnemyState.h"
 
 namespace {
-EnemyType typeOf(const Value& entry) { return static_cast<EnemyType>(entry.at("type").asInt()); }
+constexpr const char* kConfigFile = "configs/enemies.json";
 }  // namespace
 
 EnemyManager* EnemyManager::getInstance() { return &engine::immortal<EnemyManager>(); }
@@ -18,8 +20,10 @@ void EnemyManager::addNewEnemyHandler(EnemyType type, Creator creator) {
 }
 
 void EnemyManager::initEnemyConfig() {
-  for (const auto& [label, entry] : JSONParser::getValueFromFile("configs/enemies.json").asMap()) {
-    _configs.try_emplace(typeOf(entry), entry);
+  for (const auto& [label, entry] : JSONParser::getValueFromFile(kConfigFile).asMap()) {
+    if (!entry.contains("type"))
+      throw std::out_of_range(format("%s: \"%s\" has no \"type\"", kConfigFile, label.c_str()));
+    _configs.try_emplace(static_cast<EnemyType>(entry["type"].asInt()), entry);
   }
 }
 
@@ -44,7 +48,7 @@ Node* EnemyManager::newEnemy(EnemyType type) {
 }
 
 Node* EnemyManager::newEnemy(const Value& mapObject) {
-  Node* node = newEnemy(typeOf(mapObject));
+  Node* node = newEnemy(static_cast<EnemyType>(ConfigComponent::typeOf(mapObject)));
   if (node) node->getComponent<ConfigComponent>()->initWithTileMapData(mapObject);
   return node;
 }

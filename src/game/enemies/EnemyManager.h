@@ -17,7 +17,7 @@ class EnemyManager {
   /// The first creator of a kind stays.
   void addNewEnemyHandler(EnemyType type, Creator creator);
 
-  /// Throws when an entry has no "type".
+  /// Throws, naming the entry, when one has no "type".
   void initEnemyConfig();
   /// The entry as written; at least {"type": type}.
   const Value& getEnemyConfig(EnemyType type);

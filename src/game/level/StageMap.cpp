@@ -65,7 +65,7 @@ void StageMap::buildLayers(const ObjectBuilder& buildObject) {
 }
 
 void StageMap::addObject(const Value& object, int zOrder) {
-  const int type = object.at("type").asInt();
+  const int type = ConfigComponent::typeOf(object);
   const bool isBoss = type == static_cast<int>(EnemyType::Grokkar);
   _hasBoss = _hasBoss || isBoss;
   if (isBoss || type == static_cast<int>(ObjectType::EndPoint)) _endPoint = ConfigComponent::pointFromValue(object);

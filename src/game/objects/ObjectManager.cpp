@@ -35,7 +35,7 @@ Node* ObjectManager::newObject(ObjectType type) {
 }
 
 Node* ObjectManager::newObject(const Value& mapObject) {
-  Node* node = newObject(static_cast<ObjectType>(mapObject.at("type").asInt()));
+  Node* node = newObject(static_cast<ObjectType>(ConfigComponent::typeOf(mapObject)));
   if (node) node->getComponent<ConfigComponent>()->initWithTileMapData(mapObject);
   return node;
 }

@@ -70,7 +70,7 @@ void GameLayerTutorial::pauseFor(const std::function<BaseLayer*()>& newStep) {
 }
 
 void GameLayerTutorial::newTileMapObject(const Value& object, int zOrder) {
-  const int type = object.at("type").asInt();
+  const int type = ConfigComponent::typeOf(object);
   if (isTutorial() && type == kShellType) return addShell(object, zOrder);
   if (isTutorial() && type == kTutorialPointType) return addTutorialPoint(object);
   GameLayer::newTileMapObject(object, zOrder);

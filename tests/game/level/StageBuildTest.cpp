@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "game/components/ConfigComponent.h"
 #include "game/data/SaveManager.h"
 #include "game/enemies/EnemyAI.h"
@@ -100,4 +102,28 @@ TEST_F(StageBuildTest, OnlyEnemiesThatCountAnnounceTheirDeaths) {
   EXPECT_EQ(map.getCountedEnemies(), 1);
   build();
   EXPECT_EQ(map.getCountedEnemies(), 2) << "every build counts its enemies again";
+}
+
+// Damaged data ends the game, or the stage, with one line that says where to look.
+using BadStageData = GameTest;
+
+TEST_F(BadStageData, AThingWithoutATypeIsNamedWithItsFile) {
+  writeAsset("configs/enemies.json", R"({"mumpet": {"type": 101}, "nameless": {"spine": "mumpet"}})");
+  const Value coin = ValueMap{{"id", "7"}, {"name", "coin"}, {"x", 520}, {"y", 104}};
+  const Value bare = ValueMap{{"x", 52.5f}, {"y", 0}};
+  const RefPtr map = makeRef<StageMap>(makeRef<TiledMapInfo>().get());
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[] { EnemyManager::getInstance()->initEnemyConfig(); }, R"(configs/enemies.json: "nameless" has no "type")"},
+      {[&] { map->addObject(coin, 0); }, R"(object 7 "coin" at (520, 104) has no "type")"},
+      {[&] { ObjectManager::getInstance()->newObject(coin); }, R"(object 7 "coin" at (520, 104) has no "type")"},
+      {[&] { EnemyManager::getInstance()->newEnemy(bare); }, R"(object at (52.5, 0) has no "type")"},
+  };
+  for (const auto& [build, complaint] : cases) {
+    try {
+      build();
+      ADD_FAILURE() << "no complaint: " << complaint;
+    } catch (const std::out_of_range& error) {
+      EXPECT_STREQ(error.what(), complaint);
+    }
+  }
 }
