@@ -16,7 +16,8 @@ class GameLayerTutorial : public GameLayer {
   bool init();
   void update(float dt) override;
 
-  /// Halts the hero, who would otherwise walk on by himself afterwards, and freezes the stage under a new step.
+  /// Halts the hero, who would otherwise walk on by himself afterwards, and freezes the stage under a new step. Without
+  /// a step, which may be one that could not be built, the stage goes on.
   void pauseFor(const std::function<BaseLayer*()>& newStep);
 
  protected:

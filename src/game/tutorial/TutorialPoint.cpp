@@ -35,11 +35,7 @@ template <typename Step>
 void TutorialPoint::showItemBoxStep(GameLayerTutorial& stage) const {
   const ItemBox* box = getClosestItemBox();
   if (!box) return;
-  stage.pauseFor([box] {
-    Step* step = create<Step>();
-    step->addCloneItemBox(*box);
-    return step;
-  });
+  stage.pauseFor([box] { return GameTutorialItemBox::createFor<Step>(*box); });
 }
 
 void TutorialPoint::activeTutorial() {

@@ -1,6 +1,7 @@
 #include "game/ui/CommonLayer.h"
 
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "game/core/SoundUtils.h"
 #include "game/data/SaveManager.h"
 #include "game/ui/BaseButton.h"
@@ -20,7 +21,8 @@ bool CommonLayer::init() {
   updateGemText(SaveManager::_singleton->getInt(SaveKey::Gem));
   wireCounter("btnAddGold", "gold_bg");
   wireCounter("btnAddGem", "gem_bg");
-  onClick("backButton", [this] { leaveScreen(); });
+  // A layout may leave it out, which leaves the Back key nothing to press.
+  if (_backButton) _backButton->setOnClick([this] { leaveScreen(); });
 
   goScene(navigation::newHomeScreen());
   SoundUtils::playMusic("BG/BGM_menu.mp3", true);
@@ -34,7 +36,7 @@ void CommonLayer::goScene(BaseLayer* screen) {
   _sceneNode->addChild(screen);
   // The home screen has nowhere to go back to, and brings a background of its own.
   const bool isHome = screen->getName() == "Main";
-  _backButton->setVisible(!isHome);
+  if (_backButton) _backButton->setVisible(!isHome);
   _homeBackground->setVisible(!isHome);
 }
 

@@ -1,6 +1,7 @@
 #include "game/components/ConfigComponent.h"
 #include "game/objects/ObjectType.h"
 #include "game/objects/items/ItemBox.h"
+#include "game/tutorial/HintSteps.h"
 #include "game/tutorial/TutorialPoint.h"
 #include "support/StageTest.h"
 
@@ -34,6 +35,21 @@ TEST_F(TutorialPointTest, PointsAtTheNearestBoxInSight) {
   run(1);
   EXPECT_EQ(point->getClosestItemBox(), nullptr);
   EXPECT_NE(hidden->getComponent<ItemBox>(), nullptr);
+}
+
+/// A step whose build fails, as one that lacked what it needs would.
+class UnbuildableStep : public GameTutorialStep7 {
+ public:
+  bool init() { return false; }
+};
+
+TEST_F(TutorialPointTest, ABoxLessonThatCannotBeBuiltIsNone) {
+  draw({"@..", "###"});
+  const Node* box = place(ObjectType::ItemBox, cell(1, 4));
+  start();
+  const ItemBox& itemBox = *box->getComponent<ItemBox>();
+  EXPECT_EQ(GameTutorialItemBox::createFor<UnbuildableStep>(itemBox), nullptr);
+  EXPECT_NE(GameTutorialItemBox::createFor<GameTutorialStep7>(itemBox), nullptr);
 }
 
 }  // namespace

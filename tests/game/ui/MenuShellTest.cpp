@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <regex>
 
 #include "ScreenTest.h"
+#include "engine/base/Calendar.h"
+#include "engine/files/Files.h"
 #include "engine/text/Label.h"
+#include "game/data/SaveManager.h"
 #include "game/data/ShopManager.h"
 #include "game/ui/CommonLayer.h"
 #include "game/ui/DialogLayer2.h"
 #include "game/ui/UIHomeBackground.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -84,6 +89,27 @@ TEST_F(MenuShellTest, SwapsScreensAndOutlivesTheShellBeforeIt) {
   layers().setLayer(create<PlainLayer>("Other"));
   EXPECT_EQ(CommonLayer::_instance, nullptr);
   EXPECT_EQ(CurrencyCounters::_shown, nullptr);
+}
+
+TEST_F(MenuShellTest, GoesOnWithoutABackButton) {
+  const std::string layouts = engine::files::read("configs/scenes.json").value();
+  // The first is the shell's.
+  const std::regex button(R"(,\s*\{"name": "backButton"[^}]*\})");
+  writeAsset("configs/scenes.json", std::regex_replace(layouts, button, "", std::regex_constants::format_first_only));
+  UIManager::_singleton->unload();
+  UIManager::_singleton->load();
+  SaveManager::_singleton->setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now()));
+
+  auto* shell = create<CommonLayer>();
+  layers().setLayer(shell);
+  run();
+  ASSERT_FALSE(shell->findDescendant("backButton"));
+  tapWidget("btnAddGold");
+  EXPECT_EQ(shell->getScreen()->getName(), "Shop");
+  pressBack();
+  EXPECT_EQ(stack(), "Common");
+  shell->goScene(create<PlainLayer>("Main"));
+  EXPECT_EQ(shell->getScreen()->getName(), "Main");
 }
 
 TEST_F(MenuShellTest, TheDriftingBackgroundAlwaysCoversTheWindow) {
