@@ -54,6 +54,7 @@ bool GameApplication::onLaunch() {
 
 void GameApplication::onBackground() {
   engine::Director::get().stopAnimation();
+  // Held rather than paused, so that what the game had paused itself stays paused on the way back.
   engine::audio::setSuspended(true);
   Analytics::pause();
 }

@@ -71,6 +71,7 @@ bool isItemSlotLessonOnTop() { return dynamic_cast<GameTutorialStep12*>(layers()
 
 void showShopLesson(BaseLayer* shop) {
   auto* step = create<GameTutorialStep13>();
+  // The lesson can point at the shop's button at once: it already stands where it will be drawn.
   step->initWithShopLayer(shop);
   layers().pushLayer(step, false);
 }

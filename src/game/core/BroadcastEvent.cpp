@@ -6,6 +6,7 @@
 
 void BroadcastEventContainer::addListener(Callback callback, const void* owner) {
   if (std::ranges::find(_listeners, owner, &Listener::owner) != _listeners.end()) return;
+  // In the order of registration, not of address, so that every run calls them alike.
   _listeners.push_back({owner, std::make_shared<Callback>(std::move(callback))});
 }
 
@@ -13,6 +14,7 @@ void BroadcastEventContainer::removeListener(const void* owner) {
   const auto listener = std::ranges::find(_listeners, owner, &Listener::owner);
   if (listener == _listeners.end()) return;
   if (_postsInProgress > 0) {
+    // Skipped by the post under way as well: its owner may be on its way out.
     listener->owner = nullptr;
   } else {
     _listeners.erase(listener);

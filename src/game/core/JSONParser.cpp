@@ -15,6 +15,7 @@
 namespace {
 
 struct FileCache {
+  // The loading worker and the main thread both read through it.
   std::mutex mutex;
   std::map<std::string, Value> byPath;
 };
@@ -119,6 +120,7 @@ void JSONParser::jsonFromDataPrimitive(const Value& value, rapidjson::Value& jso
   } else if (value.isString()) {
     json = jsonString(value.asString(), allocator);
   } else {
+    // Also for infinity and NaN, which JSON cannot hold: the writer would stop at one and spoil the whole text.
     json.SetNull();
   }
 }

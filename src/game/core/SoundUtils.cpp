@@ -18,6 +18,7 @@ constexpr float kUnfinishedMargin = 0.01f;  // keeps rounding from reporting 1 b
 
 bool isVolume(float volume) { return volume >= 0 && volume <= 1; }
 
+// A volume from a damaged or hand-edited settings file is kept between silence and full.
 float storedVolume(const char* key) { return std::clamp(settings::getFloat(key, 1), 0.0f, 1.0f); }
 }  // namespace
 
@@ -54,6 +55,7 @@ void SoundUtils::playMusic(const std::string& name, bool loop) {
   _lastMusic = name;
   if (!_isMusicOn) return;
   _musicId = audio::play(getFullPath(name), loop, _musicVolume);
+  // A looping tune ends as well, when another long file takes over the stream.
   audio::setFinishCallback(_musicId, [] { _musicId = audio::kNoSound; });
 }
 

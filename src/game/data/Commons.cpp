@@ -48,8 +48,10 @@ void Commons::claimReward(RewardType type, int amount) {
 bool Commons::checkDailyReward() {
   SaveManager& save = *SaveManager::_singleton;
   const std::string text = save.getString(SaveKey::DailyRewardTime);
+  // A save that cannot be read now tells nothing of the day: no second reward, and today's tasks are kept.
   if (save.isUnreadable(SaveKey::DailyRewardTime)) return false;
   std::time_t lastClaim = 0;
+  // A time that is not a number, which only a damaged save holds, counts as no claim instead of stopping the game.
   const bool everClaimed = std::from_chars(text.data(), text.data() + text.size(), lastClaim).ec == std::errc();
   return !everClaimed || dayOf(lastClaim) < dayOf(engine::calendar::now());
 }

@@ -24,6 +24,7 @@ class Config {
   const Config& getConfig(std::string_view key) const;
 
   const std::vector<double>& getDoubleVec(std::string_view key) const;
+  // A list of its own for each call, so that no later call, on any record, changes one already taken.
   std::vector<int> getIntVec(std::string_view key) const;
   std::vector<std::int64_t> getLongVec(std::string_view key) const;
   std::vector<float> getFloatVec(std::string_view key) const;

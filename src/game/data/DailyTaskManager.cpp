@@ -56,6 +56,7 @@ DailyTaskManager::~DailyTaskManager() { BroadcastEvent::getInstance()->removeLis
 void DailyTaskManager::init() {
   _taskConfigs = JSONParser::getValueFromFile("configs/daily_tasks.json");
   _dailyTasks = getLastSaveData();
+  // An empty day, as a damaged or emptied entry would give, is drawn anew rather than left without tasks.
   if (_dailyTasks.empty() || Commons::checkDailyReward()) return resetDaily();
   for (auto& [id, entry] : _dailyTasks) entry = Progress::of(entry).toValue();
 }

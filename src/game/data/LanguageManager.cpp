@@ -48,6 +48,7 @@ std::string LanguageManager::getString(std::string_view key) const {
   for (const Table* table : {&_deviceStrings, &_currentStrings, &_baseStrings}) {
     if (const auto entry = table->find(key); entry != table->end()) return entry->second;
   }
+  // Noted, so that a check finds the text that a screen asked for in vain.
   if (!key.empty()) engine::diagnostics::reportMissing(key);
   return std::string(key);
 }

@@ -82,6 +82,7 @@ void SaveManager::write(int key, const T& value) {
 }
 
 void SaveManager::init() {
+  // By the row, not by whether the file was there: a save begun anew after a damaged one was set aside lacks them too.
   readOrRestore<Bytes>(SaveKey::OwnedSkins);
   readOrRestore<std::string>(SaveKey::Inventory);
 }

@@ -11,6 +11,7 @@ namespace pelmora::common {
 namespace {
 
 constexpr const char* kPromotionType = "1";
+// In bytes. An application id is far shorter, so a longer body is no answer.
 constexpr std::size_t kMaxAnswerSize = 256;
 
 std::string _otherGameId;

@@ -49,6 +49,7 @@ std::string FireUtils::RemoteConfig::getString(const std::string& key, const std
 }
 
 void FireUtils::InstanceId::init() {
+  // The token comes on the service's own thread: it is stored from the main one, where it is read.
   sdk::cloud::requestInstanceId(
       [](const std::string& token) { engine::mainThread::post([token] { instanceIdToken = token; }); });
 }

@@ -36,11 +36,13 @@ std::optional<std::string> get(const std::string& url, std::size_t maxSize) {
   curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
   curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, receive);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &body);
+  // A service that never answers would otherwise hold its thread and connection for the whole run.
   curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
   curl_easy_setopt(handle.get(), CURLOPT_NOSIGNAL, 1L);  // time-outs by signal are unsafe beside other threads
 
   long status = 0;
   if (curl_easy_perform(handle.get()) == CURLE_OK) curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+  // An error page is the server's own text, not an answer, however much it looks like one.
   if (status < kFirstSuccess || status > kLastSuccess) return std::nullopt;
   return body.bytes;
 }
@@ -53,6 +55,7 @@ void requestText(const std::string& url, std::size_t maxSize, std::function<void
   const auto request = [url, maxSize, onAnswer = std::move(onAnswer)] {
     if (const auto text = get(url, maxSize)) engine::mainThread::post([onAnswer, text] { onAnswer(*text); });
   };
+  // In lockstep the answer, or its absence, lands on a repeatable frame.
   if (engine::Worker::isLockstep()) return engine::mainThread::post(request);
   try {
     // Not a Worker: quitting would wait for the answer.

@@ -80,6 +80,7 @@ void LayerManager::uncover(std::size_t layersKept, Transition* transition) {
 void LayerManager::cutDownTo(std::size_t layersKept) {
   while (_stack.size() > layersKept) {
     BaseLayer* top = _stack.back();
+    // Off the stack before it leaves the scene, so that nothing done on its way out finds it there.
     _stack.pop_back();
     top->removeFromParent();
   }

@@ -95,7 +95,9 @@ void Loading::loadMap() {
 
 void Loading::loadImages() {
   SpineManager::_singleton->purgeCache();  // first, since its atlases hold textures
+  // Only what nothing shows: the pictures of this loading screen stay, and their textures with them.
   engine::SpriteFrameCache::get().removeUnused();
+  // Here, and not in the sounds' own step, which would throw away what decodeAhead() has begun.
   SoundUtils::unloadAll();
   if (Milestones::isTutorial()) _resources.addSheet("tutorial");  // its lessons show nowhere else
   if (_type == LoadingType::Game) addStagePictures();
@@ -115,6 +117,7 @@ void Loading::addStagePictures() {
     for (int layer = 1; layer <= kBackgroundLayers; ++layer) {
       _resources.addImage(format("background_%d_%d_layer%d", stages.getZoneBG(map), stages.getStageBG(map), layer));
     }
+    // The tiles of this stage's map, which no fixed list could name.
     for (const TilesetInfo& tileset : map->tilesets) _resources.addSheet(tileset.name);
   }
   if (Milestones::isRatePopupDue(stages.currentStage)) _resources.addSheet("rate_dialog");

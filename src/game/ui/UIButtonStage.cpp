@@ -20,6 +20,7 @@ constexpr float kStarPause = 0.2f;
 
 UIButtonStage::UIButtonStage(std::string picture, int number) : BaseButton(std::move(picture)) {
   setTitle(std::to_string(number), ui::kFont, kNumberFontSize)->setPosition(getContentSize().center() + kNumberLift);
+  // Outlined, as all the game's lettering is, so that the number reads on any zone's colours.
   setTextOutlineColor(kNumberOutline, kNumberOutlineWidth);
   setZoomScale(0);
 
@@ -59,6 +60,7 @@ void UIButtonStage::runUnlockAnimation() {
   if (isEnabled()) return;
   SpineNode* burst = SpineManager::_singleton->newAnim("btn_stage_unlock");
   skeleton::TrackEntry* entry = burst ? burst->setAnimation(0, "unlock", false) : nullptr;
+  // With no burst to wait for, the stage opens at once rather than never.
   if (!entry) return setEnabled(true);
   burst->setPosition(getContentSize().center());
   addChild(burst, kOverlayZOrder);

@@ -45,6 +45,7 @@ Node* UIEText::getNode() const {
   if (getAnchor() == anchor::kMiddle) label->setAlignment(engine::TextAlign::Center, engine::VerticalAlign::Center);
   if (hasSize()) {
     label->setTextArea(getSize());
+    // However long a translation runs, it stays inside its box.
     label->setShrinkToFit(true);
   }
   return label;

@@ -62,6 +62,7 @@ void QuestLayer::sendEventFinishTask() {
 
 Node* QuestLayer::addItem(const std::string& id, const Value& progress) {
   const TaskInfo task = DailyTaskManager::_singleton->getTaskInfoById(id);
+  // A task without levels has no target or reward to show.
   if (task.name.empty() || task.levels.empty()) return nullptr;
   auto* row = create<QuestRow>(task, progress);
   row->setOnCollect([this, id] {

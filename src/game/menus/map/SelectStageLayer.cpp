@@ -68,6 +68,7 @@ void SelectStageLayer::addVideoButton() {
   button->setName("btnWatch");
   button->stretchTo(kVideoButtonSize, false);
   button->setPosition(kVideoButtonPosition);
+  // The name is for finding it: a video watched is reported as such, not as a click.
   button->setClickAnalytics(false);
   button->setOnClick([offer = FreeGemVideo::addOver(*button, getSceneName())] {
     ui::playClickSound();

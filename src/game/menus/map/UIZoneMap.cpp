@@ -17,6 +17,7 @@
 namespace {
 
 constexpr Vec2 kSceneryPosition{640, 352};
+// The land lies under the buttons and the hero, though it is added after them.
 constexpr int kLandZOrder = -1;
 constexpr int kForegroundZOrder = 1;
 constexpr float kButtonScale = 1.15f;  // makes it a full touch target on the scaled page
@@ -41,12 +42,14 @@ void UIZoneMap::addStage(const Value& path) {
   const int stage = static_cast<int>(_paths.size());
   Path& points = _paths.emplace_back();
   for (const Value& point : path.asVector()) points.push_back(Utils::positionFormValue(point));
+  // A stage without a path still needs a place for its button, and for the hero to stand.
   if (points.empty()) points.emplace_back();
 
   auto* button = createChild<UIButtonStage>("selectstage_btn_stage", stage + 1);
   button->setName(format("stage%d", stage + 1));
   button->setPosition(points.back());
   button->setScale(kButtonScale);
+  // The name is for finding it: the stage popup that it leads to is reported, not the click.
   button->setClickAnalytics(false);
   button->setOnClick([this, stage] {
     ui::playClickSound();
@@ -57,6 +60,7 @@ void UIZoneMap::addStage(const Value& path) {
 
 void UIZoneMap::addHero() {
   _hero = SpineManager::_singleton->newAnim(format("loading_character%d", Skins::getSelected() + 1));
+  // The map cannot go on without him: every activation and every walk moves him.
   if (!_hero) throw std::runtime_error("The zone map's hero cannot be read");
   _hero->setScale(kHeroScale);
   _hero->setAnimation(0, "idle", true);

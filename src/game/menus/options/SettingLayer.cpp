@@ -48,6 +48,7 @@ void SettingLayer::addControlButton(int controlType, Node& border) {
   auto* button = create<BaseButton>(format("setting_ic_control_%d", controlType + 1));
   button->setPosition(kControlPositions[controlType]);
   button->setZoomScale(0);
+  // The name is for finding it: what it changes is reported as a change of control, not as a click.
   button->setClickAnalytics(false);
   button->setOnClick([this, controlType, &border] {
     ui::playClickSound();

@@ -140,6 +140,7 @@ void InventoryLayer::onSkinRowLockedClick(int skin, int price) {
 
 void InventoryLayer::onSkinPurchaseConfirmed(int skin, int price) {
   if (SaveManager::_singleton->getInt(SaveKey::Gem) < price) {
+    // The shop's own words for too few gems, which name no price: the row shows it.
     return askOverPreview("buy_gem_confirm",
                           [] { CommonLayer::_instance->goScene(create<ShopLayer>(ShopLayer::kGoldTab)); });
   }
