@@ -2,6 +2,9 @@
 
 #include <rapidjson/document.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/Immortal.h"
 #include "engine/base/Value.h"
 
@@ -13,9 +16,23 @@ const typename Table::mapped_type& entryOrEmpty(const Table& table, std::string_
   return entry == table.end() ? engine::immortal<const typename Table::mapped_type>() : entry->second;
 }
 
+// Toward zero, as a single number is read; out of range, where a plain conversion is undefined, it stops at the end.
+template <typename T>
+T truncated(double number) {
+  constexpr double kLowest = std::numeric_limits<T>::lowest();
+  constexpr double kHighest = std::numeric_limits<T>::max();  // rounded up for 64 bits, hence >= below
+  if (std::isnan(number)) return 0;
+  if (number <= kLowest) return std::numeric_limits<T>::lowest();
+  if (number >= kHighest) return std::numeric_limits<T>::max();
+  return static_cast<T>(number);
+}
+
 template <typename T>
 std::vector<T> converted(const std::vector<double>& numbers) {
-  return {numbers.begin(), numbers.end()};
+  std::vector<T> values;
+  values.reserve(numbers.size());
+  for (const double number : numbers) values.push_back(truncated<T>(number));
+  return values;
 }
 
 std::string textOf(const rapidjson::Value& json) { return {json.GetString(), json.GetStringLength()}; }

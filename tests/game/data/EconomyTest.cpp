@@ -1,6 +1,8 @@
 #include <rapidjson/document.h>
 
+#include <cfloat>
 #include <climits>
+#include <cstdint>
 
 #include "engine/base/Calendar.h"
 #include "engine/files/Json.h"
@@ -57,6 +59,13 @@ TEST(ConfigTest, SortsMembersByKind) {
   EXPECT_EQ(config.getConfigVec("list").at(0).getInt("n"), 5);
   EXPECT_EQ(config.getConfig("child").getString("name"), "pip");
   EXPECT_EQ(config.getConfig("none").getDouble("name", 4), 4);
+}
+
+TEST(ConfigTest, ListsOfNumbersOutOfRangeStopAtTheEnds) {
+  const Config config = configOf(R"({"list": [1e300, -1e300, 3e9, -2.5]})");
+  EXPECT_EQ(config.getIntVec("list"), (std::vector{INT_MAX, INT_MIN, INT_MAX, -2}));
+  EXPECT_EQ(config.getLongVec("list"), (std::vector<std::int64_t>{INT64_MAX, INT64_MIN, 3'000'000'000, -2}));
+  EXPECT_EQ(config.getFloatVec("list"), (std::vector{FLT_MAX, -FLT_MAX, 3e9f, -2.5f}));
 }
 
 TEST_F(EconomyTest, BalancesStayInRangeAndReachTheCounters) {
