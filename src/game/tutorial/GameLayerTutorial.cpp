@@ -97,7 +97,7 @@ void GameLayerTutorial::updateTime(float dt) {
 }
 
 void GameLayerTutorial::onPlayerDead(const Value& payload) {
-  if (isTutorial()) setLife(getLives() + 1);
+  if (isTutorial() && getResult() == Result::Playing) setLife(getLives() + 1);
   GameLayer::onPlayerDead(payload);
 }
 

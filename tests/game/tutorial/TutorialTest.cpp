@@ -104,11 +104,13 @@ TEST_F(TutorialTest, NeitherDeathNorTheClockEndsTheLessonsUntilTheyAreSkipped) {
   play("wait 30; expect lives 1; expect layers Game");
 }
 
-TEST_F(TutorialTest, TheWinCountsBeforeItsStepComesUp) {
+TEST_F(TutorialTest, TheWinCountsBeforeItsStepComesUpAndNoDeathCountsAfterIt) {
   start();
   play("press left; wait 2; release left");
   broadcast(events::kEndPointFinished);
   play("until top CompletedDialog; expect tutorial 1");
+  broadcast(events::kPlayerDead);
+  play("expect lives 2");
 }
 
 TEST_F(TutorialTest, TheWayBackToTheMapNeedsTheShellsBackButtonOrTheSkip) {
