@@ -33,5 +33,8 @@ void EnemyAnimation::setTwoColorTint(bool on) {
 void EnemyAnimation::update(float) {
   if (!_physics) return;
   const float pace = std::abs(_physics->getVelocity().x) / _moveSpeedScale;
-  for (const std::string& name : _moveAnimations) updateTrack(kBodyTrack, name, pace);
+  // Some of these are hands, which keep time with the steps.
+  for (const std::string& name : _moveAnimations) {
+    for (const int track : {kBodyTrack, kHandTrack}) updateTrack(track, name, pace);
+  }
 }

@@ -212,6 +212,28 @@ TEST_F(Boss, WhatLandsCarriesOnInItsOwnWay) {
   }
 }
 
+TEST_F(Boss, ASettledUrchinHurtsAtEveryTouchAndBearsNobody) {
+  for (const bool fromAbove : {false, true}) {
+    SCOPED_TRACE(fromAbove ? "dropped on it" : "walked into it");
+    meet({{"weapon", 0}});
+    const RefPtr<Node> node = place(GrokkarSpikeBall, cell(7, 2), {{"attackTime", kNever}});
+    ASSERT_TRUE(runUntil([&] { return stateOf(node->getComponent<EnemyAI>()) == State::Active; }, kSecond));
+    const Vec2 settled = node->getPosition();
+    if (fromAbove) teleport(settled + Vec2{0, 2 * kTile});
+    send(fromAbove ? EventId::MoveStop : EventId::MoveRight);
+    ASSERT_TRUE(runUntil([&] { return state()->isInvulnerable(); }, 2 * kSecond));
+    EXPECT_EQ(state()->getForm(), PlayerForm::Small);
+    run(kSecond);
+    EXPECT_LT(node->getPosition().distance(settled), 1);
+    EXPECT_TRUE(fromAbove ? feet().y < kTile + 1 : feet().x > settled.x + kTile);
+
+    ASSERT_TRUE(runUntil([&] { return !state()->isInvulnerable(); }, 5 * kSecond));
+    teleport(settled - Vec2{kTile, 0});
+    send(EventId::MoveRight);
+    EXPECT_TRUE(runUntil([&] { return state()->isDead(); }, kSecond)) << "a second touch";
+  }
+}
+
 TEST_F(Boss, ADiskBreaksOnAWall) {
   meet({{"weapon", 10}, {"AttackTime", 2}, {"bulletVelocity", ValueMap{{"x", 200}, {"y", 0}}}});
   place(ObjectType::Ground, cell(5, 1));

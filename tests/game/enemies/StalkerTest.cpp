@@ -42,6 +42,28 @@ TEST_F(Stalkers, MaulgrimPacesHisBeatFacingTheHero) {
   EXPECT_FALSE(enemy()->getFaceDirection());
 }
 
+TEST_F(Stalkers, PacersSwingTheirHandsInStepWithTheirFeet) {
+  for (const EnemyType type : {EnemyType::Maulgrim, EnemyType::Grokkar}) {
+    for (const float speed : {30.0f, 150.0f}) {
+      SCOPED_TRACE(format("type %d at %g px/s", static_cast<int>(type), speed));
+      drawField();
+      const ValueMap calm{{"JumpTime", 60}, {"AttackTime", 60}, {"ShootTime", 60}, {"weapon", 1}};
+      ValueMap properties{{"MoveSpeed", speed}, {"Right", 500}};
+      properties.insert(calm.begin(), calm.end());
+      watch(type, 8, 1, properties);
+      start();
+      ASSERT_TRUE(runUntilIs(State::Back));
+      const auto* animation = _enemy->getComponent<SpineComponent>();
+      const auto played = [&](int track) { return animation->getTrackInfo(track)->getTrackTime(); };
+      const float feet = played(SpineComponent::kBodyTrack);
+      const float hands = played(SpineComponent::kHandTrack);
+      run(60);
+      EXPECT_NEAR(played(SpineComponent::kBodyTrack) - feet, speed / 100, 0.02f);
+      EXPECT_NEAR(played(SpineComponent::kHandTrack) - hands, speed / 100, 0.02f);
+    }
+  }
+}
+
 TEST_F(Stalkers, MaulgrimThrowsAFanTowardsTheHero) {
   const std::vector<std::vector<float>> fans{{7.5f}, {7.5f, 0, -7.5f}};
   for (const std::vector<float>& fan : fans) {

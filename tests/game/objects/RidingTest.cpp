@@ -136,6 +136,22 @@ TEST_F(RidingTest, APulleyStopsWhenItsOtherSideIsAtTheTop) {
   EXPECT_NEAR(pans[0]->getPosition().y - pans[1]->getPosition().y, 2 * rise, 0.1f);
 }
 
+TEST_F(RidingTest, APulleyLetsGoOfAHeroWhoseFeetSlipOffIt) {
+  // How far below the pan his feet come to lie, while his body or his head still brushes its side.
+  for (const float below : {28.0f, 34.0f}) {
+    SCOPED_TRACE(below);
+    board(ObjectType::PulleyGround, 32, {});
+    const Node* pan = findAll<PulleyGround>().front()->getOwner();
+    run(10);
+    const float reach = (pan->getContentSize().width + hero()->getContentSize().width) / 2 - 0.5f;
+    teleport(pan->getPosition() - Vec2{reach, pan->getContentSize().height / 2 + below});
+    ASSERT_TRUE(runUntil([&] { return physics()->isOnGround(); }));
+    const float height = pan->getPosition().y;
+    run(60);
+    EXPECT_NEAR(pan->getPosition().y, height, 0.1f);
+  }
+}
+
 TEST_F(RidingTest, ACloudIsSolidOnlyFromAbove) {
   for (const PlayerForm form : {PlayerForm::Small, PlayerForm::Big}) {
     for (const float top : {1.6f, 2.0f, 3.0f, 4.3f, 4.7f, 5.5f}) {

@@ -8,9 +8,9 @@ class SpringTest : public StageTest {
  protected:
   static constexpr Vec2 kPlate{4.5f * kTile, 2 * kTile};
 
-  void build() {
+  void build(ValueMap properties = {}) {
     draw({"..@.........", "############"});
-    _spring = place(ObjectType::Spring, cell(4, 1));
+    _spring = place(ObjectType::Spring, cell(4, 1), std::move(properties));
     start();
   }
 
@@ -20,6 +20,16 @@ class SpringTest : public StageTest {
   }
 
   SpringAnimation::Phase phase() const { return _spring->getComponent<SpringAnimation>()->getState(); }
+
+  int countPresses(float seconds) {
+    int presses = 0;
+    for (bool idle = phase() == SpringAnimation::Phase::Idle; seconds > 0; seconds -= 1 / 60.0f) {
+      run();
+      const bool wasIdle = std::exchange(idle, phase() == SpringAnimation::Phase::Idle);
+      presses += wasIdle && !idle;
+    }
+    return presses;
+  }
 
   /// In tiles above the plate.
   static float findPeak(const Node* rider) {
@@ -53,6 +63,23 @@ TEST_F(SpringTest, AJumpAtAnyMomentOfThePressGoesHigher) {
     send(EventId::Jump);
     EXPECT_NEAR(findPeak(hero()), inTime ? 8 : 6, 0.9f);
   }
+}
+
+TEST_F(SpringTest, PressesOnceForEachLandingAndBearsWhoeverStaysOn) {
+  build({{"releaseSpeed", 0}});
+  land();
+  EXPECT_EQ(countPresses(2), 0) << "the hero was not launched";
+  EXPECT_NEAR(feet().y, kPlate.y, 1);
+  send(EventId::Jump);
+  EXPECT_EQ(countPresses(2), 1) << "he jumped and came down again";
+
+  build();
+  land();
+  ASSERT_TRUE(runUntil([this] { return phase() == SpringAnimation::Phase::Released; }));
+  teleport({kTile, kTile});
+  const Node* enemy = place(EnemyType::Mumpet, cell(4, 2.2f), {{"MoveSpeed", 0}});
+  EXPECT_EQ(countPresses(2), 0) << "it came down after the launch";
+  EXPECT_NEAR(enemy->getPosition().y, kPlate.y, 1);
 }
 
 TEST_F(SpringTest, IsCarriedPutDownAndUsedThere) {

@@ -32,8 +32,10 @@ void GrokkarBulletSpikeBall::onAttack() {
   launch(*this, EnemyType::GrokkarSpike, getOwner()->getPosition() + direction * kSpikeStart, direction * _spikeSpeed);
 }
 
+// Only grounds hold it up: the hero goes into it at every touch, so that it hurts him again and never bears him.
 void GrokkarBulletSpikeBall::onPreSolve(b2Fixture* other, b2Contact* contact, const b2Manifold*) {
-  if (isGround(other)) contact->SetFriction(1);
+  if (isGround(other)) return contact->SetFriction(1);
+  contact->SetEnabled(false);
 }
 
 void GrokkarBulletSpikeBall::hitGround(b2Fixture*, b2Contact* contact) {

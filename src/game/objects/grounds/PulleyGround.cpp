@@ -11,6 +11,9 @@ namespace {
 const auto kPulley = registerObject<PulleyGround, PulleyGroundRope>(ObjectType::PulleyGround);
 }
 
+// The rider is a fixture of the hero's, whose contact may end while another part of him still touches.
+PulleyGround::PulleyGround() { _endContactMask = PhysicsCategory::Player; }
+
 void PulleyGround::lazyInit() {
   initGround();
   setBodyType(b2_kinematicBody);

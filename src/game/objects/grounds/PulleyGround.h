@@ -8,6 +8,8 @@ class PulleyGroundRope;
 /// map object. The main platform hangs on the object's left edge, and makes its partner on the right.
 class PulleyGround : public PhysicsGround {
  public:
+  PulleyGround();
+
   /// Sinks by as much of that as the other platform can rise.
   void moveDown(float distance);
   void update(float dt) override;

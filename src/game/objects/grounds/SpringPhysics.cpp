@@ -104,11 +104,12 @@ void SpringPhysics::onPreSolve(b2Fixture* other, b2Contact* contact, const b2Man
   }
 }
 
+// A landing presses it once: whoever stays on the plate afterwards stands on it at rest until they leave it.
 void SpringPhysics::takeRider(b2Body* body) {
   const PhysicsComponent* rider = of(body);
   // One rising off the plate, by a jump of his own or by its launch, neither rides nor presses it.
-  if (!rider || rider->getVelocity().y > kRisingSpeed) return;
-  if (std::ranges::count(_riders, body) == 0) _riders.push_back(body);
+  if (!rider || rider->getVelocity().y > kRisingSpeed || std::ranges::count(_riders, body) > 0) return;
+  _riders.push_back(body);
   _view->active();
 }
 
