@@ -1,13 +1,25 @@
 #include "skeleton/Skeleton.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace skeleton {
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)), _keptPose(_data->setupPose) {
-  _slots.reserve(_data->slots.size());
   while (_slots.size() < _data->slots.size()) _slots.emplace_back(*this, static_cast<int>(_slots.size()));
+}
+
+void Skeleton::replaceData(std::shared_ptr<const SkeletonData> data) {
+  _tracks.clearAll();  // they play the old data's animations
+  // A listener that is being called may still read the name of its event.
+  if (_advancing && !_retired) _retired = _data;
+  _data = std::move(data);
+  while (_slots.size() < _data->slots.size()) _slots.emplace_back(*this, static_cast<int>(_slots.size()));
+  _skin = kDefaultSkin;
+  _keptPose = _data->setupPose;
+  _advanced = false;
+  _changed = true;
 }
 
 TrackEntry* Skeleton::setAnimation(int track, std::string_view name, bool loop) {
@@ -25,7 +37,10 @@ void Skeleton::clearTrack(int track) {
 
 void Skeleton::advance(float dt) {
   _advanced = true;
+  _advancing = true;
   _tracks.advance(dt);
+  _advancing = false;
+  _retired.reset();
 }
 
 void Skeleton::setToSetupPose() {
@@ -57,7 +72,7 @@ std::optional<engine::Affine> Skeleton::findBoneTransform(std::string_view name)
   return getFrame().bones[index];
 }
 
-engine::Rect Skeleton::getBounds() const { return getBoundsOfSlots(0, _slots.size()).value_or(engine::Rect{}); }
+engine::Rect Skeleton::getBounds() const { return getBoundsOfSlots(0, _data->slots.size()).value_or(engine::Rect{}); }
 
 engine::Rect Skeleton::getReach() const { return engine::Rect{}.grown(_data->reach); }
 
@@ -84,8 +99,8 @@ void Skeleton::computeFrame() const {
     _frame.bones[i] = (parent == kNotFound ? root : _frame.bones[parent]) * _frame.pose.bones[i].toTransform();
   }
 
-  _frame.attachments.resize(_slots.size());
-  for (size_t i = 0; i < _slots.size(); ++i) {
+  _frame.attachments.resize(_data->slots.size());
+  for (size_t i = 0; i < _frame.attachments.size(); ++i) {
     const int shown = _frame.pose.slots[i].shown;
     _frame.attachments[i] = shown == SlotPose::kNothing ? nullptr : _data->slots[i].attachments[shown].inSkin(_skin);
   }
@@ -96,7 +111,7 @@ std::optional<engine::Rect> Skeleton::getBoundsOfSlots(size_t first, size_t end)
   const Frame& frame = getFrame();
   engine::Vec2 low{kFar, kFar};
   engine::Vec2 high{-kFar, -kFar};
-  for (size_t i = first; i < end; ++i) {
+  for (size_t i = first; i < std::min(end, frame.attachments.size()); ++i) {
     if (!frame.attachments[i]) continue;
     for (const engine::Vec2& corner : frame.attachments[i]->points) {
       const engine::Vec2 point = frame.bones[_data->slots[i].bone].apply(corner);

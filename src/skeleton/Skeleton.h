@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -58,6 +59,11 @@ class Skeleton {
   engine::Rect getReach() const;
   const Frame& getFrame() const;
 
+ protected:
+  /// Plays other data from its setup pose, on no track and in the default skin. A slot found before stays valid and
+  /// answers for the slot of its number in the new data, or shows nothing if there is none.
+  void replaceData(std::shared_ptr<const SkeletonData> data);
+
  private:
   friend class Slot;
 
@@ -66,7 +72,9 @@ class Skeleton {
   std::optional<engine::Rect> getBoundsOfSlots(size_t first, size_t end) const;
 
   std::shared_ptr<const SkeletonData> _data;
-  std::vector<Slot> _slots;
+  std::shared_ptr<const SkeletonData> _retired;  // replaced while its events were being heard
+  std::deque<Slot> _slots;                       // never fewer, so that those found stay valid
+  bool _advancing = false;
   Tracks _tracks;
   int _skin = kDefaultSkin;
   Pose _keptPose;          // what lies under the tracks

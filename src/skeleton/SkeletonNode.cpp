@@ -25,13 +25,23 @@ engine::Quad quadOf(const Attachment& picture, const Atlas& atlas, const engine:
 }  // namespace
 
 SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data) : Skeleton(std::move(data)) {
-  const std::vector<Atlas::Page>& pages = getData().atlas->getPages();
-  _pages.resize(pages.size());
-  for (const int page : getData().pages) _pages[page] = engine::TextureCache::get().load(pages[page].file);
+  loadPages();
   setUpdateEnabled(true);
 }
 
 SkeletonNode::~SkeletonNode() = default;
+
+void SkeletonNode::setData(std::shared_ptr<const SkeletonData> data) {
+  if (!data) return;
+  replaceData(std::move(data));
+  loadPages();
+}
+
+void SkeletonNode::loadPages() {
+  const std::vector<Atlas::Page>& pages = getData().atlas->getPages();
+  _pages.assign(pages.size(), nullptr);
+  for (const int page : getData().pages) _pages[page] = engine::TextureCache::get().load(pages[page].file);
+}
 
 void SkeletonNode::draw(engine::Renderer& renderer, const engine::DrawState& state) {
   if (!state.transform.apply(getReach()).intersects(renderer.getVisibleRect())) return;

@@ -16,6 +16,9 @@ class SkeletonNode : public engine::Node, public Skeleton {
   explicit SkeletonNode(std::shared_ptr<const SkeletonData> data);
   ~SkeletonNode() override;
 
+  /// Shows other data from now on, as replaceData() says, and lets go of what it showed. Null changes nothing.
+  void setData(std::shared_ptr<const SkeletonData> data);
+
   /// Whether the slots' dark colours show.
   void setTwoColorTint(bool on) { _twoColorTint = on; }
   void setGrayscale(bool on) { _grayscale = on; }
@@ -29,6 +32,8 @@ class SkeletonNode : public engine::Node, public Skeleton {
   void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
 
  private:
+  void loadPages();
+
   std::vector<engine::RefPtr<engine::Texture>> _pages;  // in the atlas's order
   bool _twoColorTint = false;
   bool _grayscale = false;

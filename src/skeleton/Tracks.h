@@ -13,6 +13,7 @@ class Tracks {
   TrackEntry* set(int track, const Animation& animation, bool loop);
   TrackEntry* get(int track) const;
   void clear(int track) { _entries.erase(track); }
+  void clearAll() { _entries.clear(); }
 
   /// Moves every track on, and only then calls the listeners of those entries that are still current.
   void advance(float dt);

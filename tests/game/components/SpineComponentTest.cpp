@@ -66,6 +66,32 @@ TEST_F(SpineComponentTest, AMissingSkeletonAndAPurgeUnderALiveOneAreHarmless) {
   EXPECT_EQ(_view->getBoudingBox(), (Rect{2, 100, 10, 20}));
 }
 
+TEST_F(SpineComponentTest, ANodeGivenAnotherSkeletonPlaysThatOneAndLetsGoOfItsOwn) {
+  const RefPtr<SpineNode> node = _manager.newAnim("small", "ingame_anim", 1);
+  const std::weak_ptr small = _manager.loadSkelData("small", "ingame_anim", 1);
+  const std::shared_ptr big = _manager.loadSkelData("big", "ingame_anim", 1);
+  scene()->addChild(node);
+  const skeleton::Slot* box = node->findSlot("body_box");
+  std::vector<std::string> heard;
+  node->setAnimation(0, "swing", false)->setEventListener([&](const std::string& event) {
+    node->setSpineData(big);
+    heard.push_back(event);
+  });
+  _manager.purgeCache();
+  EXPECT_EQ(small.use_count(), 1);
+  run(20);
+  EXPECT_EQ(heard, std::vector<std::string>{"hit"}) << "the swing ends with the skeleton that played it";
+  EXPECT_TRUE(small.expired());
+  EXPECT_EQ(big.use_count(), 2);
+  EXPECT_FALSE(node->getCurrent(0));
+  EXPECT_TRUE(node->setAnimation(0, "roar", false));
+  EXPECT_FALSE(node->hasAnimation("squeak"));
+
+  EXPECT_EQ(box->getBounds(), (Rect{-5, 0, 10, 20}));
+  node->setSpineData(nullptr);
+  EXPECT_EQ(&node->getData(), big.get());
+}
+
 TEST_F(SpineComponentTest, AllFormsPlayInStepButOnlyTheCurrentOneIsHeard) {
   addForms();
   int events = 0;

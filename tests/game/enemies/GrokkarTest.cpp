@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/enemies/boss/EnemyAIGrokkar.h"
+#include "game/enemies/boss/GrokkarBulletIce.h"
 #include "game/enemies/walkers/EnemyAICarapoTrodder.h"
 #include "game/objects/ObjectType.h"
 #include "support/StageTest.h"
@@ -161,6 +162,20 @@ TEST_F(Boss, StalactitesGrowOnlyUnderTheCeilingAndFallOneByOne) {
       EXPECT_EQ(all(GrokkarIce).size(), left - 1);
     }
   }
+}
+
+TEST_F(Boss, AnIcicleGivenAHeadingStillHangsUntilItsTurn) {
+  meet({{"weapon", 0}});
+  const RefPtr<Node> node = place(GrokkarIce, cell(8, 5), {{"IdleTime", 0.5f}});
+  auto* icicle = node->getComponent<GrokkarBulletIce>();
+  icicle->setIndex(2);
+  icicle->setMove({300, -300});
+  run(2);
+  const Vec2 hanging = node->getPosition();
+  run(55);
+  EXPECT_LT(node->getPosition().distance(hanging), 0.01f);
+  EXPECT_TRUE(runUntil([&] { return node->getPosition().y < hanging.y - kTile; }, kSecond / 2));
+  EXPECT_NEAR(node->getPosition().x, hanging.x, 0.01f);
 }
 
 TEST_F(Boss, AnOrbReboundsAtFullSpeedUntilItIsSpent) {

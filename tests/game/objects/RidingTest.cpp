@@ -1,6 +1,7 @@
 #include "game/objects/ObjectType.h"
 #include "game/objects/grounds/MovingGround.h"
 #include "game/objects/grounds/PulleyGround.h"
+#include "game/objects/grounds/Roller.h"
 #include "support/StageTest.h"
 
 namespace {
@@ -149,6 +150,21 @@ TEST_F(RidingTest, APulleyLetsGoOfAHeroWhoseFeetSlipOffIt) {
     const float height = pan->getPosition().y;
     run(60);
     EXPECT_NEAR(pan->getPosition().y, height, 0.1f);
+  }
+}
+
+TEST_F(RidingTest, ARollerTurnsByItsFactorForEachPixelOfRope) {
+  const struct {
+    float factor;
+    int direction;
+    float degrees;  // for 10 px
+  } cases[] = {{2, 1, 20}, {2, -1, -20}, {0, 1, 31.416f}, {-3, 1, 31.416f}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    auto* roller = create<Roller>("roller", test.factor);
+    roller->setDirection(test.direction);
+    roller->scroll(10);
+    EXPECT_NEAR(roller->getChildren().front()->getRotation(), test.degrees, 0.001f);
   }
 }
 

@@ -7,6 +7,8 @@ class GrokkarBulletIce : public GrokkarBulletPhysics {
  public:
   GrokkarBulletIce() { _shape = Shape::Polygon; }
 
+  /// A heading, which an icicle keeps and never follows: it hangs until its turn comes, and then drops.
+  void setMove(Vec2 velocity) { _move = velocity; }
   /// Its turn, from 1.
   void setIndex(int index) { _index = index; }
 
@@ -16,6 +18,7 @@ class GrokkarBulletIce : public GrokkarBulletPhysics {
   bool removeOutScreen() override;
 
  private:
+  Vec2 _move;  // px/s
   int _index = 0;
   float _fallTimer = 0;
 };

@@ -3,16 +3,17 @@
 #include "engine/nodes/Sprite.h"
 
 namespace {
-constexpr float kSpeedFactor = 3.1416f;  // degrees for each px of rope, which suits a wheel 36 px across
+constexpr float kSpeedFactor = 3.1416f;  // degrees for each px of rope
 constexpr float kFullTurn = 360;
 }  // namespace
 
-Roller::Roller(std::string_view frameName) : _sprite(createChild<engine::Sprite>(frameName)) {
+Roller::Roller(std::string_view frameName, float speedFactor)
+    : _sprite(createChild<engine::Sprite>(frameName)), _speedFactor(speedFactor > 0 ? speedFactor : kSpeedFactor) {
   setContentSize(_sprite->getContentSize());
   setAnchorPoint(anchor::kMiddle);
   _sprite->setPosition(getContentSize().center());
 }
 
 void Roller::scroll(float distance) {
-  _sprite->setRotation(std::fmod(_sprite->getRotation() + kSpeedFactor * distance * _direction, kFullTurn));
+  _sprite->setRotation(std::fmod(_sprite->getRotation() + _speedFactor * distance * _direction, kFullTurn));
 }

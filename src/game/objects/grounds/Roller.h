@@ -7,7 +7,9 @@
 /// A wheel that a rope turns.
 class Roller : public IRope {
  public:
-  explicit Roller(std::string_view frameName);
+  /// It turns `speedFactor` degrees for each px of rope; one that is not above 0 leaves the factor that suits a wheel
+  /// 36 px across.
+  explicit Roller(std::string_view frameName, float speedFactor = 0);
 
   /// Rope that runs forwards turns it clockwise for a positive direction, else the other way.
   void setDirection(int direction) { _direction = direction > 0 ? 1 : -1; }
@@ -15,5 +17,6 @@ class Roller : public IRope {
 
  private:
   Node* _sprite;
+  float _speedFactor;
   float _direction = 1;
 };
