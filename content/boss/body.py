@@ -85,6 +85,13 @@ def far_hand(stone):
     return hewn("116,-128 150,-120 184,-128 182,-98 160,-82 122,-90", stone, 6, fingers, 12)
 
 
+def far_fist(stone):
+    """The far hand with nothing in it."""
+    knuckles = line("M140,-130l1,20M157,-133l1,22M173,-127l0,18", INK, 2.4)
+    thumb = hewn("122,-112 146,-110 150,-92 126,-88", stone, 4, radius=8)
+    return hewn("118,-128 154,-138 184,-124 182,-96 160,-84 124,-92", stone, 7, knuckles, 14) + thumb
+
+
 def skull(stone):
     hollow = fill("M-46,-14L-62,-26Q-58,-10 -46,-4Z", INK, 0.3)
     ear = solid("M-40,-20L-70,-36Q-68,-6 -42,4Z", stone, 3, hollow, outline=INK)

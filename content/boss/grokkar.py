@@ -1,4 +1,4 @@
-"""Grokkar on his bones: "boss1" to "boss10", one skeleton for each outfit.
+"""Grokkar on his bones: "boss1" to "boss10", one skeleton for each outfit, and "boss0", unarmed, in a plain one.
 
 Track 0 moves his legs, trunk and near arm. The hand track owns "chest" and the throwing arm, so that he can wind up
 while he walks or jumps. He must have no animation called "attack": it would replace "shoot".
@@ -8,7 +8,7 @@ from assetbuild.draw import darken, place, spark, star
 from assetbuild.rig import Placed, Rig
 from assetbuild.rig import motion as m
 from content.boss import body
-from content.boss.outfits import OUTFITS
+from content.boss.outfits import OUTFITS, PLAIN
 from content.enemies.creature import dust, pieces, scatter
 
 SCALE = 0.52
@@ -37,8 +37,8 @@ def build(number, outfit):
     rig.part("leg_near", Placed(body.leg(stone), (-34, 0)), (-34, -30), "figure")
     rig.slot("torso", body.torso(stone, outfit.gem), "chest")
     rig.part("kilt", body.kilt(outfit.cloth, outfit.trim), (0, -84), "hips")
-    rig.part("weapon", Placed(outfit.held(), PALM), PALM, "forearm_far")
-    rig.slot("hand", body.far_hand(shaded), "forearm_far")
+    rig.part("weapon", outfit.held and Placed(outfit.held(), PALM), PALM, "forearm_far")
+    rig.slot("hand", body.far_hand(shaded) if outfit.held else body.far_fist(shaded), "forearm_far")
     rig.part("arm_near", body.near_arm(stone), (-94, -206), "chest")
     rig.part("forearm_near", body.near_forearm(stone, outfit.cloth), (-108, -138), "arm_near")
     rig.part("shoulder", body.shoulder(stone) + outfit.mantle(), (-90, -210), "chest")
@@ -185,4 +185,4 @@ def add_injuries(rig, figure):
 
 
 def rigs():
-    return [build(number, outfit) for number, outfit in enumerate(OUTFITS, 1)]
+    return [build(number, outfit) for number, outfit in enumerate((PLAIN, *OUTFITS))]

@@ -1,10 +1,12 @@
-"""Grokkar's ten outfits, one for each zone and weapon. Hats stay low and blunt, since his head is where to land."""
+"""Grokkar's outfits: a plain one for when he has no weapon, then one for each zone and its weapon. Hats stay low and
+blunt, since his head is where to land.
+"""
 
 from collections.abc import Callable
 from dataclasses import dataclass
 
 from assetbuild.draw import box, brush, darken, ellipse, fill, flower, glint, glow, leaf, lighten, limb, line, place
-from assetbuild.draw import polar, polygon, puff, solid, spark, spot, star, star_points
+from assetbuild.draw import polar, polygon, puff, seeded, solid, spark, spot, star, star_points
 from content.boss import missiles
 from content.boss.body import INK, IVORY, crystal
 from content.enemies import beetle
@@ -26,7 +28,7 @@ class Outfit:
     hat: Callable  # about the middle of the face
     mantle: Callable  # on the near shoulder
     back: Callable  # behind everything
-    held: Callable  # about its own middle
+    held: Callable | None  # about its own middle; None for an empty hand
 
 
 def studs(colour, *points):
@@ -207,6 +209,40 @@ def bronze_mantle():
 def rolled_beetle():
     return place(beetle.dome(), 0, 38, 0.9)
 
+
+HIDE = "#c48c52"
+PELT = (
+    "-142,-210 -138,-240 -118,-258 -88,-264 -60,-254 -50,-232 -56,-212 -66,-222 -76,-206 -88,-218 -100,-204 -112,-218"
+)
+PELT += " -124,-204 -132,-218"
+
+
+def headband():
+    stitches = line("M-36,-40l6,-4M-16,-44l6,-3M6,-46l6,-2M28,-45l6,-1", darken(HIDE, 0.55), 2)
+    tails = solid(limb("-50,-42,6 -68,-30,5 -78,-8,2"), darken(HIDE, 0.12), 3, width=1.8)
+    tails += solid(limb("-48,-40,5 -56,-22,4 -54,-2,1.5"), HIDE, 3, width=1.8)
+    band = solid(limb("-50,-41,7 2,-49,8 54,-42,7"), HIDE, 3, stitches + glint(-14, -48, 10, 2), width=2)
+    return tails + band + solid(ellipse(-50, -42, 9, 7), darken(HIDE, 0.08), 2, glint(-53, -45, 3, 2), width=1.8)
+
+
+def pelt():
+    rng = seeded("grokkar pelt")
+    spots = "".join(
+        spot(rng.uniform(-130, -66), rng.uniform(-250, -222), rng.uniform(5, 9), rng.uniform(3, 5), "#6a4230", 0.45)
+        for _ in range(6)
+    )
+    cord = line("M-140,-220Q-98,-206 -54,-228", "#7a5434", 3.4) + line("M-140,-220Q-98,-206 -54,-228", "#e8c890", 1.2)
+    return solid(polygon(PELT, 5), "#d8b07c", 6, spots + glint(-104, -248, 14, 4)) + cord
+
+
+def bedroll():
+    wound = line("M-134,-282Q-122,-272 -132,-258Q-142,-250 -140,-270", darken(HIDE, 0.45), 2.4)
+    roll = solid(limb("-126,-270,17 -34,-286,17"), "#a07c56", 6, line("M-116,-284l78,-14", "#fff3da", 1.6, 0.5))
+    straps = line("M-100,-292l4,34M-58,-300l4,34", "#6a4230", 5) + line("M-100,-292l4,34M-58,-300l4,34", HIDE, 2)
+    return roll + straps + solid(ellipse(-128, -270, 11, 17), lighten("#a07c56", 0.2), 3, wound, width=2)
+
+
+PLAIN = Outfit("#a3978a", "#8ee0ff", "#8c6a4a", "#d9bf8f", headband, pelt, bedroll, None)
 
 OUTFITS = (
     Outfit(

@@ -187,8 +187,9 @@ TEST_F(AssetCheck, EnemiesCanWakeAndOnlyThoseThatCanDieAreCounted) {
     const auto type = static_cast<EnemyType>(number);
     const auto* config = EnemyManager::getInstance()->newEnemy(type)->getComponent<ConfigComponent>();
     const bool counts = config->getBool("isAchievement", true);
-    if (type == Grokkar) {  // each stage names his skeleton
+    if (type == Grokkar) {  // each stage names his skeleton by his weapon
       EXPECT_TRUE(counts) << "his death would not win the stage";
+      expectNo(assets.checkSkeleton(format("boss%d", config->getInt("weapon", 0)), kInStage));
       continue;
     }
     EXPECT_NE(config->getString("spine"), "") << number << " would never wake";

@@ -267,6 +267,16 @@ TEST_F(Boss, HeJumpsOntoALedgeAndDownThroughIt) {
   }
 }
 
+TEST_F(Boss, UnarmedHeShakesHisFistAndStillBreathesFire) {
+  meet({{"weapon", 0}, {"AttackTime", 1}, {"ShootTime", 1.5f}, {"FireballSpeed", 300}});
+  ASSERT_TRUE(runUntil([&] { return isPlaying("BOSS/Grokkar_atk.mp3"); }, 2 * kSecond));
+  const skeleton::TrackEntry* hand = boss()->sibling<SpineComponent>()->getTrackInfo(SpineComponent::kHandTrack);
+  ASSERT_TRUE(hand);
+  EXPECT_TRUE(hand->getName().ends_with("_hand_attack"));
+  EXPECT_TRUE(await(GrokkarFireball));
+  EXPECT_EQ(findAll<EnemyAI>().size(), 2u) << "he threw nothing";
+}
+
 TEST_F(Boss, WithoutASkeletonHeIsHarmlessToTheGame) {
   meet({{"weapon", 11}, {"AttackTime", 0}, {"ShootTime", 0}});
   run(kSecond);
