@@ -15,7 +15,7 @@ ASSET_PACKAGES=(
 )
 
 CHECK_PACKAGES=(
-  git clang-format black python3-pyflakes
+  git clang clang-format black python3-pyflakes
   tiled xvfb xauth xdotool
 )
 

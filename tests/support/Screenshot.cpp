@@ -29,7 +29,7 @@ Rect Screenshot::getInkBox() const {
   for (int y = 0; y < _image.getHeight(); ++y) {
     for (int x = 0; x < _image.getWidth(); ++x) {
       if (_image.at(x, y) == kBlack) continue;
-      const Rect pixel = Rect::at(Vec2(x, _image.getHeight() - 1 - y) / _density, Size{1, 1} / _density);
+      const Rect pixel = Rect::at(Vec2::of(x, _image.getHeight() - 1 - y) / _density, Size{1, 1} / _density);
       box = box ? box->united(pixel) : pixel;
     }
   }
