@@ -19,8 +19,9 @@ const typename Table::mapped_type& entryOrEmpty(const Table& table, std::string_
 // Toward zero, as a single number is read; out of range, where a plain conversion is undefined, it stops at the end.
 template <typename T>
 T truncated(double number) {
-  constexpr double kLowest = std::numeric_limits<T>::lowest();
-  constexpr double kHighest = std::numeric_limits<T>::max();  // rounded up for 64 bits, hence >= below
+  constexpr double kLowest = static_cast<double>(std::numeric_limits<T>::lowest());
+  // Rounded up for 64 bits, hence the >= below.
+  constexpr double kHighest = static_cast<double>(std::numeric_limits<T>::max());
   if (std::isnan(number)) return 0;
   if (number <= kLowest) return std::numeric_limits<T>::lowest();
   if (number >= kHighest) return std::numeric_limits<T>::max();
