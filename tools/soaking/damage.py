@@ -14,7 +14,7 @@ from soaking.trial import DONE, FATAL, ROOT, UNMET, Fault, Trial
 WIN = "stage test-course\npress right\nuntil result won\n"
 ENDS = (DONE, UNMET, FATAL)  # a damaged game need not get where the script is going
 ASSETS = ROOT / "assets"
-SAMPLES = """configs/*.json maps/1-3.tmx maps/tiles/tiles_1.png background/background_1_1_* fonts/*.fnt fonts/*.png
+SAMPLES = """configs/*.json maps/1-3.tmx maps/tiles_1.tsx background/background_1_1_* fonts/*.fnt fonts/*.png
     fonts/*.ttf images/common.* images/1x/common.* images/1x/ingame.* images/1x/tiles_1.* images/bg_start.jpg
     languages/*.xml languages/values-en/*
     anims/*.atlas anims/ingame/* anims/objects/Brick.skel anims/enemies/mumpet.skel anims/players/fendrel1_small.skel

@@ -19,7 +19,7 @@ TEST_P(SearchPaths, AScreenNoFinerThanTheDesignTakesTheSheetsDrawnForIt) {
   view.setDesignResolution(UIElement::kCanvas, engine::ResolutionPolicy::FixedHeight);
   addAssetSearchPaths(view);
   ASSERT_TRUE(engine::SpriteFrameCache::get().addSheet("tiles_1.plist"));
-  const engine::SpriteFrame* sheet = engine::SpriteFrameCache::get().findFrame("tiles/tiles_1");
+  const engine::SpriteFrame* sheet = engine::SpriteFrameCache::get().findFrame("../images/1x/tiles_1");
   EXPECT_EQ(sheet->getTexture()->getSize().width, GetParam().sheetWidth);
   EXPECT_EQ(sheet->getSize().width, 1344);  // in design pixels, whichever it is
 }

@@ -97,7 +97,8 @@ TEST_F(MapReader, AgreesWithTiledInEveryEncoding) {
     // Tiled saves every layer in the encoding of the last one that it read.
     std::string text = engine::files::read(name).value();
     text.insert(text.find("</map>"), format(R"(<layer width="1" height="1"><data%s/></layer>)", encoding));
-    text.insert(text.find("tiles/"), projectPath("assets/maps/"));
+    const std::string tileset = R"(<tileset firstgid="1" source=")";
+    text.insert(text.find(tileset) + tileset.size(), projectPath("assets/maps/"));
     const std::string command =
         format("HOME='%s' QT_QPA_PLATFORM=offscreen timeout 60 tiled --export-map tmx '%s' '%ssaved.tmx'",
                folder.c_str(), writeAsset("given.tmx", text).c_str(), folder.c_str());

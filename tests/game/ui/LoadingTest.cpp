@@ -36,7 +36,7 @@ TEST_F(LoadingTest, SwapsTheMenusForTheStageAndBack) {
     load(type);
     EXPECT_TRUE(hasFrame("panel"));
     EXPECT_EQ(hasFrame("inventory_bg_skin_1"), type == LoadingType::Menu);
-    EXPECT_EQ(hasFrame("tiles/tiles_1"), type == LoadingType::Game);
+    EXPECT_EQ(hasFrame("../images/1x/tiles_1"), type == LoadingType::Game);
   }
 }
 

@@ -9,6 +9,7 @@ from assetbuild.sheets import single_frame_index
 from assetbuild.stage.backgrounds import far_image, near_image
 from assetbuild.stage.compiler import compile_stage
 from assetbuild.stage.tileset import drawn_zones, tileset_of, zone_art, zone_module
+from assetbuild.stage.tmx import tileset_file, tileset_file_name, tileset_picture
 
 
 def jobs():
@@ -24,16 +25,16 @@ def _map_job(path, name):
 
 def _zone_files(number):
     """The game draws the sheet, and on a screen no finer than the design the sheet at one texel to a pixel, which is
-    also the picture beside the maps that Tiled shows."""
+    also the picture that Tiled shows with the maps' tileset."""
     tileset = tileset_of(number)
     sheet, small = tileset.image(), tileset.image(density=1)
-    frame, small_png = f"tiles/{tileset.name}", palette_png_bytes(small)
+    frame = tileset_picture(tileset).removesuffix(".png")
     files = {
         f"images/{tileset.name}.plist": single_frame_index(tileset.name, frame, sheet),
         f"images/{tileset.name}.png": palette_png_bytes(sheet),
         f"images/1x/{tileset.name}.plist": single_frame_index(tileset.name, frame, small, density=1),
-        f"images/1x/{tileset.name}.png": small_png,
-        f"maps/tiles/{tileset.name}.png": small_png,
+        f"images/1x/{tileset.name}.png": palette_png_bytes(small),
+        f"maps/{tileset_file_name(tileset)}": tileset_file(tileset),
     }
     for variant, background in enumerate(zone_art(number).backgrounds, 1):
         name = f"background/background_{number}_{variant}"

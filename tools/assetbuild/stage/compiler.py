@@ -27,7 +27,7 @@ def compile_stage(path):
     properties = {"idea": stage.idea, "zoneIndex": stage.zone, "mapIndex": stage.background}
     writer = MapWriter(stage.terrain.width, stage.terrain.height, properties | _waypoints(stage, things))
     dressing = Dressing(stage, things)
-    writer.add_tileset(dressing.tileset, [gid for layer in dressing.back + dressing.front for gid in layer.values()])
+    writer.add_tileset(dressing.tileset)
     for number, layer in enumerate(dressing.back, 1):
         writer.add_tile_layer(f"back {number}", layer)
     writer.add_objects("things", _drawing_order(things))
