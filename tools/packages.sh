@@ -11,7 +11,7 @@ GAME_PACKAGES=(
 
 ASSET_PACKAGES=(
   python3 python3-pil python3-numpy python3-scipy python3-fonttools librsvg2-bin
-  fluidsynth fluid-soundfont-gm lame
+  fluidsynth fluid-soundfont-gm lame zopfli
 )
 
 CHECK_PACKAGES=(

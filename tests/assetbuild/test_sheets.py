@@ -13,6 +13,7 @@ from PIL import Image
 
 from assetbuild.draw import Picture, box, fill
 from assetbuild.packer import pack
+from assetbuild.raster import png_bytes
 from assetbuild.sheets import sheet_files
 
 
@@ -68,6 +69,16 @@ class SheetsTest(unittest.TestCase):
         corners = {name: tuple(map(int, re.findall(r"\d+", frame.pop("frame"))[:2])) for name, frame in frames.items()}
         self.assertEqual(frames, {name: {"sourceSize": "{60,30}", **entry} for name, (_, entry) in cases.items()})
 
-        page = Image.open(io.BytesIO(files["images/test.png"]))
+        page = Image.open(io.BytesIO(files["images/test.png"])).convert("RGBA")
         self.assertEqual(page.getpixel(corners["trimmed"]), (255, 0, 0, 0))
         self.assertEqual(page.getpixel((corners["full"][0] - 1, corners["full"][1] - 1)), (255, 0, 0, 255))
+
+    def test_packing_a_page_tighter_keeps_every_texel_even_under_clear_ones(self):
+        rng = random.Random(2)
+        noise = Image.frombytes("RGBA", (40, 30), rng.randbytes(4 * 40 * 30))
+        few = noise.quantize(7).convert("RGBA")
+        opaque = noise.convert("RGB")
+        for name, image in {"noise": noise, "few colours": few, "opaque": opaque}.items():
+            with self.subTest(name):
+                packed = Image.open(io.BytesIO(png_bytes(image)))
+                self.assertEqual(packed.convert(image.mode).tobytes(), image.tobytes())
