@@ -157,7 +157,7 @@ TEST_F(StagePlayTest, AStageThatCannotBeBuiltLeadsBackToTheMapWithAMessage) {
   };
   const std::pair<std::string, const char*> cases[] = {
       {"<map", "cannot be read"},
-      {edited(R"(name="type")", R"(name="kind")"), R"(object \d+ "\w+" at \(\d+, \d+\) has no "type")"},
+      {edited(R"( type="\d+")", ""), R"(object \d+ "\w+" at \(\d+, \d+\) has no "type")"},
       {edited(R"((name="zoneIndex".*value=")\d+)", "$0111"), "zoneIndex"},
       {edited(R"((name="mapIndex".*value=")\d+)", "$019"), "background_1_9_layer1"},
   };
