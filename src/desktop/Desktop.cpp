@@ -1,11 +1,14 @@
 #include "desktop/Desktop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <random>
 
 #include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -56,6 +59,13 @@ std::optional<Key> toEditingKey(SDL_Keycode code) {
   return std::nullopt;
 }
 
+/// From the system's entropy: else every start would draw the same daily tasks, loading picture and gift of gems.
+std::uint32_t drawSeed() {
+  std::uint32_t seed = 0;
+  if (getentropy(&seed, sizeof seed) != 0) seed = std::random_device()();
+  return seed;
+}
+
 /// An input method that is left on would swallow the keys that play.
 void followTextInput() {
   const bool wanted = platform::isTextInputActive();
@@ -67,6 +77,7 @@ void followTextInput() {
 Desktop::Desktop(Size windowSize)
     : _host(createApplication()), _window(kTitle, windowSize, _host.getContextAttributes(), Window::Mode::Shown) {
   audio::openDevice();
+  random::seed(drawSeed());
   _host.launch(_window.getPixelSize());
 }
 

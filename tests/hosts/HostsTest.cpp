@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <set>
 
+#include "BuildSettings.h"
 #include "Shell.h"
+#include "engine/base/Format.h"
+#include "game/data/SaveDatabase.h"
+#include "game/data/SaveKey.h"
 #include "playtest/ValueText.h"
 #include "playtest/Words.h"
 #include "support/Paths.h"
@@ -65,6 +70,26 @@ TEST(Playtest, PlaysAStageTheSameHoweverItGotThere) {
 
 TEST(Desktop, IsPlayedOnItsThreadsWithMouseAndKeysInARealWindow) {
   check({("xvfb-run -a -s '-screen 0 800x600x24' sh " + projectPath("tests/hosts/window.sh")).c_str(), 0, "played"});
+}
+
+// Each start draws three of the day's five tasks from pools of six, four and two, so that four starts draw alike once
+// in a hundred thousand times, and always when the generator starts from the same seed.
+TEST(Desktop, DrawsAfreshAtEveryStart) {
+  const playtest::TemporaryFolder homes;
+  std::string command = "xvfb-run -a -s '-screen 0 800x600x24' sh " + projectPath("tests/hosts/starts.sh");
+  constexpr int kStarts = 4;
+  for (int start = 0; start < kStarts; ++start) command += engine::format(" %s/%d", homes.getPath().c_str(), start);
+  check({command.c_str(), 0, "started"});
+
+  std::set<std::string> drawn;
+  for (int start = 0; start < kStarts; ++start) {
+    const auto save = SaveDatabase::open(engine::format("%s/%d/super-fendrel/data.db", homes.getPath().c_str(), start),
+                                         build::kSavePassword);
+    std::optional<std::string> tasks;
+    ASSERT_TRUE(save && save->read(static_cast<int>(SaveKey::DailyTasks), tasks) && tasks) << start;
+    drawn.insert(*tasks);
+  }
+  EXPECT_GT(drawn.size(), 1u) << *drawn.begin();
 }
 
 TEST(Desktop, SaysInOneLineWhyItCannotStart) {
