@@ -3,7 +3,7 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config ca-certificates
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
   libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   libbox2d-dev rapidjson-dev libtinyxml2-dev zlib1g-dev libpng-dev libcurl4-openssl-dev
   libgtest-dev
@@ -16,7 +16,7 @@ ASSET_PACKAGES=(
 
 CHECK_PACKAGES=(
   git clang clang-format black python3-pyflakes
-  tiled xvfb xauth xdotool
+  tiled xvfb xauth xdotool x11-utils
 )
 
 # Installs those of the named Debian packages that the machine lacks.

@@ -9,6 +9,7 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/files/Settings.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -16,6 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTitle = "Super Fendrel";
+constexpr const char* kFullscreenKey = "fullscreen";
 constexpr int kMouseFinger = 0;
 
 InputDispatcher& input() { return Director::get().getInput(); }
@@ -53,6 +55,12 @@ std::optional<GameKey> toGameKey(SDL_Scancode code) {
   }
 }
 
+/// F11, or Alt with Enter.
+bool isFullscreenSwitch(const SDL_Keysym& key) {
+  const bool isEnter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return key.scancode == SDL_SCANCODE_F11 || (isEnter && (key.mod & KMOD_ALT));
+}
+
 std::optional<Key> toEditingKey(SDL_Keycode code) {
   if (code == SDLK_BACKSPACE) return Key::Backspace;
   if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return Key::Enter;
@@ -72,10 +80,15 @@ void followTextInput() {
   if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+/// As the player left it.
+Window::Mode chosenMode() {
+  return settings::getBool(kFullscreenKey, false) ? Window::Mode::Fullscreen : Window::Mode::Shown;
+}
+
 }  // namespace
 
 Desktop::Desktop(Size windowSize)
-    : _host(createApplication()), _window(kTitle, windowSize, _host.getContextAttributes(), Window::Mode::Shown) {
+    : _host(createApplication()), _window(kTitle, windowSize, _host.getContextAttributes(), chosenMode()) {
   audio::openDevice();
   random::seed(drawSeed());
   _host.launch(_window.getPixelSize());
@@ -117,13 +130,19 @@ void Desktop::handle(const SDL_Event& event) {
       return handleKey(event.key);
     case SDL_TEXTINPUT:
       return input().postText(event.text.text);
+    // A touch screen's fingers come as they are, and again as the mouse, which would count them twice.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
       return postMouse(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
                        event.button.y);
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) postMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+      if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID) return;
+      return postMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return handleFinger(event.tfinger);
   }
 }
 
@@ -139,23 +158,50 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
       return _host.setInBackground(false);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       _keys.reset();
+      _fingers.clear();
       input().cancelAllTouches();
   }
 }
 
 void Desktop::handleKey(const SDL_KeyboardEvent& event) {
   const bool pressed = event.state == SDL_PRESSED;
+  if (isFullscreenSwitch(event.keysym)) {
+    if (pressed && !event.repeat) switchFullscreen();
+    return;
+  }
   if (const auto key = toEditingKey(event.keysym.sym)) return input().postKey(*key, pressed);
   const auto key = toGameKey(event.keysym.scancode);
   const bool isTyping = pressed && key != GameKey::Back && platform::isTextInputActive();
   if (key && !event.repeat && !isTyping) _keys.setHeld(*key, pressed);
 }
 
-void Desktop::postMouse(TouchPhase phase, int x, int y) {
+void Desktop::handleFinger(const SDL_TouchFingerEvent& event) {
+  if (event.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, which is a finger already
+  const TouchFingers::Finger finger{event.touchId, event.fingerId};
+  const Vec2 pixel = _window.toPixels(Vec2::of(event.x, event.y));
+  if (event.type == SDL_FINGERDOWN) {
+    const int id = _fingers.press(finger);
+    if (!postTouch(id, TouchPhase::Began, pixel)) _fingers.lift(finger);
+    return;
+  }
+  const auto id = _fingers.find(finger);
+  if (!id) return;
+  if (event.type == SDL_FINGERUP) _fingers.lift(finger);
+  postTouch(*id, event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, pixel);
+}
+
+void Desktop::switchFullscreen() {
+  _window.setFullscreen(!_window.isFullscreen());
+  settings::setBool(kFullscreenKey, _window.isFullscreen());
+}
+
+void Desktop::postMouse(TouchPhase phase, int x, int y) { postTouch(kMouseFinger, phase, _window.toPixels(x, y)); }
+
+bool Desktop::postTouch(int finger, TouchPhase phase, Vec2 pixel) {
   const Rect viewport = getViewport();
-  const Vec2 pixel = _window.toPixels(x, y);
-  if (phase == TouchPhase::Began && !viewport.contains(pixel)) return;
-  input().postTouch(kMouseFinger, phase, (pixel - viewport.origin()) * (winSize().width / viewport.width));
+  if (phase == TouchPhase::Began && !viewport.contains(pixel)) return false;
+  input().postTouch(finger, phase, (pixel - viewport.origin()) * (winSize().width / viewport.width));
+  return true;
 }
 
 Rect Desktop::getViewport() const {

@@ -2,6 +2,7 @@
 
 #include "desktop/FramePacer.h"
 #include "desktop/GameKeys.h"
+#include "desktop/TouchFingers.h"
 #include "engine/app/Host.h"
 #include "engine/app/Window.h"
 #include "engine/input/Listeners.h"
@@ -9,11 +10,14 @@
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_TouchFingerEvent;
 struct SDL_WindowEvent;
 
-/// The game in a window. It keeps the shape it started with, between black bars if need be; the mouse is a finger.
+/// The game in a window, or on the whole screen as the player last chose. It keeps the shape it started with, between
+/// black bars if need be. The mouse and each finger on a touch screen are fingers of the game.
 class Desktop {
  public:
+  /// The size of the window, whether it starts in one or goes back to one.
   explicit Desktop(engine::Size windowSize);
 
   /// Until the window is closed or the game ends.
@@ -21,18 +25,25 @@ class Desktop {
   /// Waits until a tick is due, plays it and draws.
   void runFrame();
   GameKeys& getKeys() { return _keys; }
+  const engine::Window& getWindow() const { return _window; }
+  /// Where the game lies in the window, in pixels.
+  engine::Rect getViewport() const;
 
  private:
   void handle(const SDL_Event& event);
   void handleWindow(const SDL_WindowEvent& event);
   void handleKey(const SDL_KeyboardEvent& event);
+  void handleFinger(const SDL_TouchFingerEvent& event);
+  /// Between the window and the whole screen, for this run and the next.
+  void switchFullscreen();
   void postMouse(engine::TouchPhase phase, int x, int y);
-  /// Where the game lies in the window, in pixels.
-  engine::Rect getViewport() const;
+  /// False for a finger that comes down outside the game, which then never counts.
+  bool postTouch(int finger, engine::TouchPhase phase, engine::Vec2 pixel);
 
   engine::Host _host;
   engine::Window _window;
   engine::Renderer _renderer;
   FramePacer _pacer;
   GameKeys _keys;
+  TouchFingers _fingers;
 };

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Plays the real desktop program on the X display, in an empty folder: a click on the title, a fall to the left, a win
-# to the right, and a quit. It runs from a copy whose first stage is the short test course, and is watched through its
+# Plays the real desktop program on the X display, in an empty folder: a click on the title, a fall to the left on the
+# whole screen, a win to the right back in the window, and a quit. It runs from a copy whose first stage is the short test course, and is watched through its
 # event log.
 set -eu
 assets=$(dirname "$0")/../../assets
@@ -10,6 +10,16 @@ mkdir -p bin share/fendrel
 cp "$(command -v fendrel)" bin
 cp -rs "$(realpath "$assets")" share/fendrel
 ln -sf test-course.tmx share/fendrel/assets/maps/1-1.tmx
+
+# Waits until the window has that width on the X server.
+until_wide() {
+  for _ in $(seq 100); do
+    xwininfo -id "$window" | grep -q "Width: $1\$" && return
+    sleep 0.1
+  done
+  echo "never $1 wide"
+  exit 1
+}
 
 # Repeats a command until the log has a line with the word.
 until_logged() {
@@ -31,9 +41,12 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Super Fendrel')
 xdotool windowfocus --sync "$window"
 
 until_logged current_level xdotool mousemove --window "$window" 320 180 click 1
-xdotool keydown Left
+xdotool keydown Left key F11
+until_wide 800
 until_logged player_died true
-xdotool keyup Left keydown d
+xdotool keyup Left key alt+Return
+until_wide 640
+xdotool keydown d
 until_logged level_achieved true
 xdotool keyup d
 trap - EXIT

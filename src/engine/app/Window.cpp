@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/Unmanaged.h"
+
 namespace engine {
 namespace {
 
@@ -39,18 +41,36 @@ void request(const ContextAttributes& attributes) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
 }
 
+Uint32 flagsOf(Window::Mode mode) {
+  constexpr Uint32 kShown = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  switch (mode) {
+    case Window::Mode::Shown:
+      return kShown;
+    case Window::Mode::Fullscreen:
+      return kShown | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    case Window::Mode::Offscreen:
+      return SDL_WINDOW_HIDDEN;
+  }
+  return 0;
+}
+
 }  // namespace
 
 Window::Window(const char* title, Size size, const ContextAttributes& attributes, Mode mode)
     : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
   startVideo(mode);
   request(attributes);
-  const Uint32 flags = mode == Mode::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
   _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                 SDL_WINDOW_OPENGL | flags));
+                                 SDL_WINDOW_OPENGL | flagsOf(mode)));
   if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
   if (!_context) fail(SDL_GetError());
   SDL_GL_SetSwapInterval(1);
+  if (mode != Mode::Fullscreen) {
+    _windowed = getPlace();
+    return;
+  }
+  _windowed = Rect::around(getScreen().center(), size);
+  placeIfUnmanaged(_window.get(), getScreen());
 }
 
 Size Window::getPixelSize() const {
@@ -61,12 +81,45 @@ Size Window::getPixelSize() const {
 }
 
 Vec2 Window::toPixels(int x, int y) const {
-  int width = 1;
-  int height = 1;
-  SDL_GetWindowSize(_window.get(), &width, &height);
-  return Vec2::of((x + 0.5f) / width, 1 - (y + 0.5f) / height).scaled(getPixelSize().toVec2());
+  const Size size = getSize();
+  return toPixels(Vec2::of((x + 0.5f) / size.width, (y + 0.5f) / size.height));
+}
+
+Vec2 Window::toPixels(Vec2 fraction) const {
+  return Vec2::of(fraction.x, 1 - fraction.y).scaled(getPixelSize().toVec2());
 }
 
 void Window::present() const { SDL_GL_SwapWindow(_window.get()); }
+
+bool Window::isFullscreen() const { return SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN; }
+
+void Window::setFullscreen(bool fullscreen) {
+  if (fullscreen == isFullscreen()) return;
+  if (fullscreen) _windowed = getPlace();
+  SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullscreen) return placeIfUnmanaged(_window.get(), getScreen());
+  SDL_SetWindowSize(_window.get(), static_cast<int>(_windowed.width), static_cast<int>(_windowed.height));
+  placeIfUnmanaged(_window.get(), _windowed);
+}
+
+Rect Window::getPlace() const {
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(_window.get(), &x, &y);
+  return Rect::at(Vec2::of(x, y), getSize());
+}
+
+Rect Window::getScreen() const {
+  SDL_Rect screen{0, 0, 1, 1};
+  SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window.get()), &screen);
+  return Rect::of(screen.x, screen.y, screen.w, screen.h);
+}
+
+Size Window::getSize() const {
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(_window.get(), &width, &height);
+  return Size::of(width, height);
+}
 
 }  // namespace engine

@@ -12,7 +12,8 @@ namespace engine {
 /// A window with a current OpenGL ES 2 context. Textures belong to the context, so a process has one window at most.
 class Window {
  public:
-  enum class Mode { Shown, Offscreen };
+  /// Fullscreen fills the screen at the desktop's own resolution; the size is then the one to go back to.
+  enum class Mode { Shown, Fullscreen, Offscreen };
 
   /// Throws when there is no display or no GL.
   Window(const char* title, Size size, const ContextAttributes& attributes, Mode mode);
@@ -21,11 +22,25 @@ class Window {
   Size getPixelSize() const;
   /// Turns a place as the window's events give it into pixels from the bottom left.
   Vec2 toPixels(int x, int y) const;
+  /// The same for a place given in fractions of the window's width and height, from the top left.
+  Vec2 toPixels(Vec2 fraction) const;
   void present() const;
 
+  bool isFullscreen() const;
+  /// Back in a window, it takes the size it had before, which the window manager may be absent to give it.
+  void setFullscreen(bool fullscreen);
+
  private:
+  /// In the window's own units.
+  Size getSize() const;
+  /// Where the window lies among the screens, in its own units from the top left.
+  Rect getPlace() const;
+  /// The screen that it lies on, in the same units.
+  Rect getScreen() const;
+
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  Rect _windowed;  // to go back to from the whole screen
 };
 
 }  // namespace engine

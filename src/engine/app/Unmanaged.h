@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Moves and sizes a window, in its own units from the top left, where nobody else would: on an X server with no window
+/// manager. SDL only asks a manager to make a window fullscreen, and then counts it as the size of the screen.
+/// Elsewhere does nothing.
+void placeIfUnmanaged(SDL_Window* window, const Rect& place);
+
+}  // namespace engine

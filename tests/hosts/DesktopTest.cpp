@@ -1,0 +1,232 @@
+// The desktop program's window, run in the test's own process so that it can look inside, and fed with events as the
+// system would send them.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "Shell.h"
+#include "desktop/Desktop.h"
+#include "desktop/KeyTargets.h"
+#include "engine/files/Files.h"
+#include "engine/files/Settings.h"
+#include "engine/scene/Director.h"
+#include "game/data/Milestones.h"
+#include "game/level/GameLayer.h"
+#include "game/level/StageMap.h"
+#include "game/stages/StageManager.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/LoadingLayer.h"
+#include "game/ui/Navigation.h"
+#include "playtest/StageEntry.h"
+#include "support/Paths.h"
+
+// Last, for its macros.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+namespace engine {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << rect.width << 'x' << rect.height << '+' << rect.x << '+' << rect.y;
+}
+void PrintTo(const Size& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+
+}  // namespace engine
+
+namespace {
+
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+
+constexpr const char* kOwnDisplay = "FENDREL_TEST_ON_OWN_DISPLAY";
+constexpr Size kWindow{640, 360};
+constexpr Size kScreen{800, 600};
+constexpr int kPatience = 1200;  // frames
+
+/// True in a process of the test's own on a fresh X server of 800x600 with no window manager, and a data folder of its
+/// own. Called first by a test, which elsewhere has then been played there.
+bool isOnOwnDisplay() {
+  if (std::getenv(kOwnDisplay)) return true;
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::string command =
+      std::string(kOwnDisplay) + "=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x600x24' " +
+      kPrograms.native() + "/hosts_tests --gtest_filter=" + test.test_suite_name() + '.' + test.name();
+  check({command.c_str(), 0, "[  PASSED  ] 1 test"});
+  return false;
+}
+
+void runUntil(Desktop& desktop, const std::function<bool()>& condition) {
+  for (int frame = 0; !condition(); ++frame) {
+    ASSERT_LT(frame, kPatience) << "waited in vain";
+    desktop.runFrame();
+  }
+}
+
+void runFrames(Desktop& desktop, int frames) {
+  for (int frame = 0; frame < frames; ++frame) desktop.runFrame();
+}
+
+float heroX() { return GameLayer::find()->getMap()->getPlayer()->getPosition().x; }
+float heroY() { return GameLayer::find()->getMap()->getPlayer()->getPosition().y; }
+
+/// Plays the short test course as the first stage, up to the moment the hero stands still on the ground.
+void enterStage(Desktop& desktop, const std::string& scratch) {
+  std::filesystem::create_directories(scratch + "/maps");
+  std::filesystem::copy_file(projectPath("assets/maps/test-course.tmx"),
+                             scratch + "/" + StageManager::getMapPath(0, 0));
+  engine::files::addRoot(scratch);
+  runUntil(desktop, playtest::isStartedUp);
+  Milestones::setTutorialLevel(Milestones::kSkipped);
+  StageManager::_singleton->currentZone = 0;
+  StageManager::_singleton->currentStage = 0;
+  navigation::startStage();
+  runUntil(desktop, [] {
+    const GameLayer* stage = GameLayer::find();
+    return stage && !dynamic_cast<LoadingLayer*>(layers().getTopLayer()) && stage->getControlNode()->isTicking();
+  });
+  runUntil(desktop, [height = -1.0f]() mutable { return std::exchange(height, heroY()) == height; });
+}
+
+void pushKey(bool pressed, SDL_Scancode code, Uint16 modifiers = KMOD_NONE) {
+  SDL_Event event{};
+  event.key.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym = {.scancode = code, .sym = SDL_GetKeyFromScancode(code), .mod = modifiers};
+  SDL_PushEvent(&event);
+}
+
+/// Where a place of the game lies in the window, in fractions of its width and height from the top left, as touch
+/// screens give it.
+Vec2 toFraction(const Desktop& desktop, Vec2 design) {
+  const Rect viewport = desktop.getViewport();
+  const Vec2 pixel = viewport.origin() + design * (viewport.width / engine::winSize().width);
+  const Size window = desktop.getWindow().getPixelSize();
+  return {pixel.x / window.width, 1 - pixel.y / window.height};
+}
+
+void pushFinger(Uint32 type, SDL_FingerID finger, Vec2 fraction, SDL_TouchID device = 1) {
+  SDL_Event event{};
+  event.tfinger = {.type = type, .touchId = device, .fingerId = finger, .x = fraction.x, .y = fraction.y};
+  SDL_PushEvent(&event);
+}
+
+/// A press of the left button, such as the system makes up from a touch.
+void pushMouseFromTouch(const Desktop& desktop, Vec2 fraction) {
+  const Size window = desktop.getWindow().getPixelSize();
+  SDL_Event event{};
+  event.button = {.type = SDL_MOUSEBUTTONDOWN,
+                  .which = SDL_TOUCH_MOUSEID,
+                  .button = SDL_BUTTON_LEFT,
+                  .state = SDL_PRESSED,
+                  .clicks = 1,
+                  .x = static_cast<int>(fraction.x * window.width),
+                  .y = static_cast<int>(fraction.y * window.height)};
+  SDL_PushEvent(&event);
+}
+
+/// The window's size as the X server has it, which is what shows, whatever SDL counts.
+Size getShownSize() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  XWindowAttributes attributes{};
+  if (SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) && info.subsystem == SDL_SYSWM_X11) {
+    XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes);
+  }
+  return Size::of(attributes.width, attributes.height);
+}
+
+Vec2 targetOf(GameKey key) { return findKeyTarget(key).value_or(Vec2{-1, -1}); }
+
+TEST(DesktopWindow, SwitchesToTheWholeScreenAndBackWithoutLettingGoOfWhatIsHeld) {
+  if (!isOnOwnDisplay()) return;
+  const playtest::TemporaryFolder scratch;
+  Desktop desktop(kWindow);
+  enterStage(desktop, scratch.getPath());
+  EXPECT_EQ(desktop.getViewport(), Rect::at({}, kWindow));
+
+  pushKey(true, SDL_SCANCODE_RIGHT);
+  runFrames(desktop, 20);
+  float walked = heroX();
+  pushKey(true, SDL_SCANCODE_F11);
+  pushKey(false, SDL_SCANCODE_F11);
+  runFrames(desktop, 20);
+  EXPECT_TRUE(desktop.getWindow().isFullscreen());
+  EXPECT_EQ(getShownSize(), kScreen);
+  EXPECT_EQ(desktop.getViewport(), Rect::of(0, 75, 800, 450)) << "the shape that it started with, between bars";
+  EXPECT_EQ(engine::winSize(), Size(1280, 720));
+  EXPECT_TRUE(engine::settings::getBool("fullscreen", false));
+  EXPECT_GT(heroX(), walked + 50) << "the key is still held";
+
+  // A finger now holds the way on, and Alt with Enter goes back to the window.
+  const Vec2 right = targetOf(GameKey::Right);
+  pushKey(false, SDL_SCANCODE_RIGHT);
+  desktop.runFrame();
+  pushFinger(SDL_FINGERDOWN, 7, toFraction(desktop, right));
+  runFrames(desktop, 10);
+  walked = heroX();
+  pushKey(true, SDL_SCANCODE_RETURN, KMOD_LALT);
+  pushKey(false, SDL_SCANCODE_RETURN, KMOD_LALT);
+  runFrames(desktop, 20);
+  EXPECT_FALSE(desktop.getWindow().isFullscreen());
+  EXPECT_EQ(getShownSize(), kWindow);
+  EXPECT_EQ(desktop.getViewport(), Rect::at({}, kWindow));
+  EXPECT_FALSE(engine::settings::getBool("fullscreen", true));
+  EXPECT_GT(heroX(), walked + 50) << "the finger is still held";
+}
+
+TEST(DesktopWindow, StartsOnTheWholeScreenAsLeftAndKeepsItsShapeInAWindow) {
+  if (!isOnOwnDisplay()) return;
+  engine::settings::setBool("fullscreen", true);
+  Desktop desktop(kWindow);
+  desktop.runFrame();
+  EXPECT_TRUE(desktop.getWindow().isFullscreen());
+  EXPECT_EQ(getShownSize(), kScreen);
+  EXPECT_EQ(engine::Director::get().getView().getResolutionPolicy(), engine::ResolutionPolicy::FixedWidth);
+  EXPECT_EQ(engine::winSize(), Size(1280, 960)) << "the design's width, and the height of a 4:3 screen";
+  EXPECT_EQ(desktop.getViewport(), Rect::at({}, kScreen));
+
+  pushKey(true, SDL_SCANCODE_F11);
+  pushKey(false, SDL_SCANCODE_F11);
+  runFrames(desktop, 5);
+  EXPECT_EQ(getShownSize(), kWindow);
+  EXPECT_EQ(desktop.getViewport(), Rect::of(80, 0, 480, 360));
+  EXPECT_EQ(engine::winSize(), Size(1280, 960));
+}
+
+TEST(DesktopWindow, TakesEveryFingerOfATouchScreenOnce) {
+  if (!isOnOwnDisplay()) return;
+  const playtest::TemporaryFolder scratch;
+  Desktop desktop(kWindow);
+  enterStage(desktop, scratch.getPath());
+  auto& input = engine::Director::get().getInput();
+  const float startX = heroX();
+  const float groundY = heroY();
+
+  // Two fingers of one screen and one of another, which numbers its fingers alike.
+  const Vec2 right = toFraction(desktop, targetOf(GameKey::Right));
+  const Vec2 jump = toFraction(desktop, targetOf(GameKey::Jump));
+  pushFinger(SDL_FINGERDOWN, 1, right);
+  pushMouseFromTouch(desktop, right);
+  pushFinger(SDL_FINGERDOWN, 2, jump);
+  pushFinger(SDL_FINGERDOWN, 1, {0.5f, 0.5f}, 2);
+  float highest = groundY;
+  for (int frame = 0; frame < 30; ++frame) {
+    desktop.runFrame();
+    highest = std::max(highest, heroY());
+  }
+  EXPECT_GT(heroX(), startX + 50) << "it runs";
+  EXPECT_GT(highest, groundY + 50) << "and jumps at the same time";
+  EXPECT_FALSE(input.isClaimed(0)) << "the mouse that the system made up of the first finger";
+
+  pushFinger(SDL_FINGERUP, 1, right);
+  pushFinger(SDL_FINGERUP, 2, jump);
+  runFrames(desktop, 30);
+  const float stopped = heroX();
+  runFrames(desktop, 10);
+  EXPECT_EQ(heroX(), stopped) << "the fingers have left";
+}
+
+}  // namespace
