@@ -8,7 +8,9 @@
 
 #include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Random.h"
+#include "engine/files/Files.h"
 #include "engine/files/Settings.h"
 #include "engine/scene/Director.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* kTitle = "Super Fendrel";
 constexpr const char* kFullscreenKey = "fullscreen";
+constexpr const char* kIcon = "icons/fendrel-64.png";  // which window lists shrink, or show as it is
 constexpr int kMouseFinger = 0;
 
 InputDispatcher& input() { return Director::get().getInput(); }
@@ -89,6 +92,11 @@ Window::Mode chosenMode() {
 
 Desktop::Desktop(Size windowSize)
     : _host(createApplication()), _window(kTitle, windowSize, _host.getContextAttributes(), chosenMode()) {
+  if (const auto icon = Image::decode(files::read(kIcon).value_or(""))) {
+    _window.setIcon(*icon);
+  } else {
+    diagnostics::reportMissing(kIcon);
+  }
   audio::openDevice();
   random::seed(drawSeed());
   _host.launch(_window.getPixelSize());

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "Shell.h"
 #include "desktop/Desktop.h"
 #include "desktop/KeyTargets.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "game/data/Milestones.h"
 #include "game/level/GameLayer.h"
@@ -138,6 +140,26 @@ Size getShownSize() {
   return Size::of(attributes.width, attributes.height);
 }
 
+/// The icon as the window carries it for the desktop: its width and height, then a pixel to each number, in ARGB
+/// with straight alpha.
+std::vector<unsigned long> getShownIcon() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  Display* display = info.info.x11.display;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* value = nullptr;
+  XGetWindowProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                     AnyPropertyType, &type, &format, &count, &remaining, &value);
+  const auto* numbers = reinterpret_cast<const unsigned long*>(value);
+  std::vector<unsigned long> icon(numbers, numbers + (format == 32 ? count : 0));
+  if (value) XFree(value);
+  return icon;
+}
+
 Vec2 targetOf(GameKey key) { return findKeyTarget(key).value_or(Vec2{-1, -1}); }
 
 TEST(DesktopWindow, SwitchesToTheWholeScreenAndBackWithoutLettingGoOfWhatIsHeld) {
@@ -194,6 +216,30 @@ TEST(DesktopWindow, StartsOnTheWholeScreenAsLeftAndKeepsItsShapeInAWindow) {
   EXPECT_EQ(getShownSize(), kWindow);
   EXPECT_EQ(desktop.getViewport(), Rect::of(80, 0, 480, 360));
   EXPECT_EQ(engine::winSize(), Size(1280, 960));
+}
+
+TEST(DesktopWindow, CarriesTheGameIcon) {
+  if (!isOnOwnDisplay()) return;
+  Desktop desktop(kWindow);
+  const auto drawn = engine::Image::decode(engine::files::read("icons/fendrel-64.png").value_or(""));
+  ASSERT_TRUE(drawn);
+  const std::vector<unsigned long> shown = getShownIcon();
+  ASSERT_EQ(shown.size(), 2 + 64 * 64);
+  EXPECT_EQ(shown[0], 64u);
+  EXPECT_EQ(shown[1], 64u);
+  int unlike = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const unsigned long argb = shown[2 + y * 64 + x];
+      const engine::Color straight{static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                   static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+      const engine::Color seen = engine::premultiplied(straight);
+      const engine::Color& want = drawn->at(x, y);
+      const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+      unlike += !(near(seen.r, want.r) && near(seen.g, want.g) && near(seen.b, want.b) && seen.a == want.a);
+    }
+  }
+  EXPECT_EQ(unlike, 0) << "pixels unlike the picture's";
 }
 
 TEST(DesktopWindow, TakesEveryFingerOfATouchScreenOnce) {

@@ -92,6 +92,12 @@ TEST(Desktop, DrawsAfreshAtEveryStart) {
   EXPECT_GT(drawn.size(), 1u) << *drawn.begin();
 }
 
+TEST(Desktop, InstallsAnEntryThatStartsItFromTheMenu) {
+  const std::string command = "xvfb-run -a -s '-screen 0 800x600x24' sh " + projectPath("tests/hosts/install.sh") +
+                              ' ' + kPrograms.parent_path().native();
+  check({command.c_str(), 0, "installed"});
+}
+
 TEST(Desktop, SaysInOneLineWhyItCannotStart) {
   for (const Case& test : std::initializer_list<Case>{
            {"SDL_VIDEODRIVER=dummy fendrel", 1, "OpenGL"},

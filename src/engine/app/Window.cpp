@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,15 @@ void request(const ContextAttributes& attributes) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.samples > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
+}
+
+/// The window system takes alpha that is not premultiplied.
+Color straightened(Color color) {
+  if (color.a == 0 || color.a == kWhite.a) return color;
+  const auto divide = [alpha = color.a](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(std::min(255, (channel * 255 + alpha / 2) / alpha));
+  };
+  return {divide(color.r), divide(color.g), divide(color.b), color.a};
 }
 
 Uint32 flagsOf(Window::Mode mode) {
@@ -90,6 +100,19 @@ Vec2 Window::toPixels(Vec2 fraction) const {
 }
 
 void Window::present() const { SDL_GL_SwapWindow(_window.get()); }
+
+void Window::setIcon(const Image& picture) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, picture.getWidth(), picture.getHeight(), 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface) return;
+  auto* pixels = static_cast<Color*>(surface->pixels);
+  for (int y = 0; y < picture.getHeight(); ++y) {
+    const Color* row = picture.data() + static_cast<std::ptrdiff_t>(y) * picture.getWidth();
+    std::transform(row, row + picture.getWidth(), pixels + y * surface->pitch / 4, straightened);
+  }
+  SDL_SetWindowIcon(_window.get(), surface.get());
+}
 
 bool Window::isFullscreen() const { return SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN; }
 

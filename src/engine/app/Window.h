@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 
 struct SDL_Window;
 
@@ -25,6 +26,9 @@ class Window {
   /// The same for a place given in fractions of the window's width and height, from the top left.
   Vec2 toPixels(Vec2 fraction) const;
   void present() const;
+
+  /// What the desktop shows for the window in its lists and title bar.
+  void setIcon(const Image& picture);
 
   bool isFullscreen() const;
   /// Back in a window, it takes the size it had before, which the window manager may be absent to give it.
