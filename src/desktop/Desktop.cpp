@@ -12,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;

@@ -48,8 +48,8 @@ constexpr Size kWindow{640, 360};
 constexpr Size kScreen{800, 600};
 constexpr int kPatience = 1200;  // frames
 
-/// True in a process of the test's own on a fresh X server of 800x600 with no window manager, and a data folder of its
-/// own. Called first by a test, which elsewhere has then been played there.
+/// True in a process of the test's own on a fresh X server of 800x600 with no window manager, and with a data folder of
+/// its own. A test calls it first and, where it is false, stops: it has just been played in such a process.
 bool isOnOwnDisplay() {
   if (std::getenv(kOwnDisplay)) return true;
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

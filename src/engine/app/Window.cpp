@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/app/Unmanaged.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 namespace {

@@ -4,11 +4,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
-#include "engine/render/Image.h"
 
 struct SDL_Window;
 
 namespace engine {
+
+class Image;
 
 /// A window with a current OpenGL ES 2 context. Textures belong to the context, so a process has one window at most.
 class Window {
@@ -31,7 +32,7 @@ class Window {
   void setIcon(const Image& picture);
 
   bool isFullscreen() const;
-  /// Back in a window, it takes the size it had before, which the window manager may be absent to give it.
+  /// Back in a window, it takes the place and size that it had before, even where no window manager gives them back.
   void setFullscreen(bool fullscreen);
 
  private:
