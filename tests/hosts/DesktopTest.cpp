@@ -178,7 +178,7 @@ TEST(DesktopWindow, SwitchesToTheWholeScreenAndBackWithoutLettingGoOfWhatIsHeld)
   EXPECT_TRUE(desktop.getWindow().isFullscreen());
   EXPECT_EQ(getShownSize(), kScreen);
   EXPECT_EQ(desktop.getViewport(), Rect::of(0, 75, 800, 450)) << "the shape that it started with, between bars";
-  EXPECT_EQ(engine::winSize(), Size(1280, 720));
+  EXPECT_EQ(engine::winSize(), (Size{1280, 720}));
   EXPECT_TRUE(engine::settings::getBool("fullscreen", false));
   EXPECT_GT(heroX(), walked + 50) << "the key is still held";
 
@@ -207,7 +207,7 @@ TEST(DesktopWindow, StartsOnTheWholeScreenAsLeftAndKeepsItsShapeInAWindow) {
   EXPECT_TRUE(desktop.getWindow().isFullscreen());
   EXPECT_EQ(getShownSize(), kScreen);
   EXPECT_EQ(engine::Director::get().getView().getResolutionPolicy(), engine::ResolutionPolicy::FixedWidth);
-  EXPECT_EQ(engine::winSize(), Size(1280, 960)) << "the design's width, and the height of a 4:3 screen";
+  EXPECT_EQ(engine::winSize(), (Size{1280, 960})) << "the design's width, and the height of a 4:3 screen";
   EXPECT_EQ(desktop.getViewport(), Rect::at({}, kScreen));
 
   pushKey(true, SDL_SCANCODE_F11);
@@ -215,7 +215,7 @@ TEST(DesktopWindow, StartsOnTheWholeScreenAsLeftAndKeepsItsShapeInAWindow) {
   runFrames(desktop, 5);
   EXPECT_EQ(getShownSize(), kWindow);
   EXPECT_EQ(desktop.getViewport(), Rect::of(80, 0, 480, 360));
-  EXPECT_EQ(engine::winSize(), Size(1280, 960));
+  EXPECT_EQ(engine::winSize(), (Size{1280, 960}));
 }
 
 TEST(DesktopWindow, CarriesTheGameIcon) {
