@@ -124,6 +124,8 @@ void Desktop::runFrame() {
     director.tick();
     _keys.update();
   }
+  // A change of size draws with the sheets that suit it, whether the whole screen or the window brought it.
+  _host.resize(getViewport().size());
   _renderer.render(director.getScene(), winSize(), getViewport());
   _window.present();
 }

@@ -1,5 +1,6 @@
 // The desktop program's window, run in the test's own process so that it can look inside, and fed with events as the
 // system would send them.
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "game/data/Milestones.h"
 #include "game/level/GameLayer.h"
@@ -21,6 +23,7 @@
 #include "game/ui/LayerManager.h"
 #include "game/ui/LoadingLayer.h"
 #include "game/ui/Navigation.h"
+#include "game/ui/UIElement.h"
 #include "playtest/StageEntry.h"
 #include "support/Paths.h"
 
@@ -46,17 +49,25 @@ using engine::Vec2;
 constexpr const char* kOwnDisplay = "FENDREL_TEST_ON_OWN_DISPLAY";
 constexpr Size kWindow{640, 360};
 constexpr Size kScreen{800, 600};
-constexpr int kPatience = 1200;  // frames
+constexpr Size kFineScreen{1920, 1080};  // one and a half times the design
+constexpr int kPatience = 1200;          // frames
 
-/// True in a process of the test's own on a fresh X server of 800x600 with no window manager, and with a data folder of
-/// its own. A test calls it first and, where it is false, stops: it has just been played in such a process.
-bool isOnOwnDisplay() {
-  if (std::getenv(kOwnDisplay)) return true;
+/// Plays the running test again in a process of its own on a fresh X server of that size with no window manager, and
+/// with a data folder of its own, with the environment's settings before it.
+void playOnOwnDisplay(Size screen, const std::string& settings = "") {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string command =
-      std::string(kOwnDisplay) + "=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x600x24' " +
+      settings + ' ' + kOwnDisplay + "=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 " +
+      std::to_string(static_cast<int>(screen.width)) + 'x' + std::to_string(static_cast<int>(screen.height)) + "x24' " +
       kPrograms.native() + "/hosts_tests --gtest_filter=" + test.test_suite_name() + '.' + test.name();
   check({command.c_str(), 0, "[  PASSED  ] 1 test"});
+}
+
+/// True in a process of the test's own on a fresh X server, of 800x600 unless the test says otherwise. A test calls it
+/// first and, where it is false, stops: it has just been played in such a process.
+bool isOnOwnDisplay(Size screen = kScreen) {
+  if (std::getenv(kOwnDisplay)) return true;
+  playOnOwnDisplay(screen);
   return false;
 }
 
@@ -162,6 +173,60 @@ std::vector<unsigned long> getShownIcon() {
 
 Vec2 targetOf(GameKey key) { return findKeyTarget(key).value_or(Vec2{-1, -1}); }
 
+void switchScreen() {
+  pushKey(true, SDL_SCANCODE_F11);
+  pushKey(false, SDL_SCANCODE_F11);
+}
+
+/// The game's part of the window, drawn as it is now, from the top left.
+engine::Image shoot(const Desktop& desktop) {
+  static engine::Renderer renderer;  // its own, which leaves the context to the window's when the test ends
+  const Rect viewport = desktop.getViewport();
+  renderer.render(engine::Director::get().getScene(), engine::winSize(), viewport);
+  engine::Image image(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+  glReadPixels(static_cast<int>(viewport.x), static_cast<int>(viewport.y), image.getWidth(), image.getHeight(), GL_RGBA,
+               GL_UNSIGNED_BYTE, image.data());
+  for (int top = 0, bottom = image.getHeight() - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&image.at(0, top), &image.at(0, top) + image.getWidth(), &image.at(0, bottom));
+  }
+  return image;
+}
+
+/// The ground and the controls along the bottom of the game's part of the window, in its pixels from the top left:
+/// what stays still while the hero stands, unlike the coins that turn and the clock.
+Rect bottomBand(const Desktop& desktop) {
+  const float scale = desktop.getViewport().width / engine::winSize().width;
+  return Rect{0, 560 * scale, 1280 * scale, 160 * scale};
+}
+
+/// The mean of the greatest difference of red, green or blue over the pixels of a box.
+float meanDifference(const engine::Image& one, const engine::Image& other, const Rect& box) {
+  double sum = 0;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.maxY()); ++y) {
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.maxX()); ++x) {
+      const engine::Color& a = one.at(x, y);
+      const engine::Color& b = other.at(x, y);
+      sum += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  }
+  return static_cast<float>(sum / (box.width * box.height));
+}
+
+/// The mean step of brightness from a pixel to the next on its right and below it: the sharper, the greater.
+float meanGradient(const engine::Image& image, const Rect& box) {
+  const auto light = [&](int x, int y) {
+    const engine::Color& c = image.at(x, y);
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  };
+  double sum = 0;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.maxY()) - 1; ++y) {
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.maxX()) - 1; ++x) {
+      sum += std::abs(light(x + 1, y) - light(x, y)) + std::abs(light(x, y + 1) - light(x, y));
+    }
+  }
+  return static_cast<float>(sum / ((box.width - 1) * (box.height - 1)));
+}
+
 TEST(DesktopWindow, SwitchesToTheWholeScreenAndBackWithoutLettingGoOfWhatIsHeld) {
   if (!isOnOwnDisplay()) return;
   const playtest::TemporaryFolder scratch;
@@ -197,6 +262,55 @@ TEST(DesktopWindow, SwitchesToTheWholeScreenAndBackWithoutLettingGoOfWhatIsHeld)
   EXPECT_EQ(desktop.getViewport(), Rect::at({}, kWindow));
   EXPECT_FALSE(engine::settings::getBool("fullscreen", true));
   EXPECT_GT(heroX(), walked + 50) << "the finger is still held";
+}
+
+constexpr const char* kControlFrame = "ingame_button_jump";
+constexpr const char* kPanelFrame = "panel";  // of another sheet
+
+TEST(DesktopWindow, DrawsTheWholeScreenAsSharplyAsAStartOnItAndTheWindowAsBefore) {
+  if (!isOnOwnDisplay(kFineScreen)) return;
+  constexpr const char* kStartShot = "FENDREL_TEST_START_SHOT";
+  const playtest::TemporaryFolder scratch;
+  if (const char* path = std::getenv(kStartShot)) {
+    engine::settings::setBool("fullscreen", true);
+    Desktop desktop(UIElement::kCanvas);
+    enterStage(desktop, scratch.getPath());
+    ASSERT_EQ(desktop.getViewport(), Rect::at({}, kFineScreen));
+    EXPECT_TRUE(shoot(desktop).savePng(path));
+    return;
+  }
+  const std::string startShot = scratch.getPath() + "/start.png";
+  playOnOwnDisplay(kFineScreen, std::string(kStartShot) + '=' + startShot);
+  const auto onStart = engine::Image::decode(engine::files::read(startShot).value_or(""));
+  ASSERT_TRUE(onStart);
+
+  Desktop desktop(UIElement::kCanvas);
+  enterStage(desktop, scratch.getPath());
+  const engine::SpriteFrame* control = engine::SpriteFrameCache::get().findFrame(kControlFrame);
+  const engine::SpriteFrame* panel = engine::SpriteFrameCache::get().findFrame(kPanelFrame);
+  ASSERT_TRUE(control && panel);
+  EXPECT_EQ(control->getDensity(), 1);
+  const Size coarseSheet = control->getTexture()->getSize();
+  const engine::Image windowed = shoot(desktop);
+
+  switchScreen();
+  runUntil(desktop,
+           [&] { return desktop.getWindow().isFullscreen() && desktop.getViewport().width == kFineScreen.width; });
+  const engine::Image enlarged = shoot(desktop);
+  runUntil(desktop, [&] { return control->getDensity() == 1.5f; });
+  EXPECT_EQ(panel->getDensity(), 1.5f) << "every sheet at once";
+  EXPECT_GT(control->getTexture()->getSize().width, coarseSheet.width);
+  const engine::Image switched = shoot(desktop);
+  const Rect band = bottomBand(desktop);
+  EXPECT_LT(meanDifference(switched, *onStart, band), 0.5f) << "as on a start on the whole screen";
+  EXPECT_GT(meanDifference(enlarged, *onStart, band), 2) << "unlike the window's sheets enlarged";
+  EXPECT_GT(meanGradient(switched, band), meanGradient(enlarged, band) * 1.05f) << "and sharper than they are";
+
+  switchScreen();
+  runUntil(desktop, [&] { return control->getDensity() == 1; });
+  EXPECT_EQ(control->getTexture()->getSize(), coarseSheet);
+  ASSERT_EQ(desktop.getViewport(), Rect::at({}, UIElement::kCanvas));
+  EXPECT_LT(meanDifference(shoot(desktop), windowed, bottomBand(desktop)), 0.5f) << "as before the switch";
 }
 
 TEST(DesktopWindow, StartsOnTheWholeScreenAsLeftAndKeepsItsShapeInAWindow) {

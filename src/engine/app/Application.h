@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 
 /// The least that the GL surface must have, in bits and samples.
@@ -24,6 +26,9 @@ class Application {
   virtual ContextAttributes getContextAttributes() const { return {}; }
   /// Once, when the view has its frame size. False ends the program.
   virtual bool onLaunch() = 0;
+  /// When the part of the screen that the game fills changes size, in pixels. The design units and the shape that the
+  /// game sees stay as they were at the launch, so that only the drawing may follow.
+  virtual void onResize(Size /*drawnPixels*/) {}
   /// They strictly alternate.
   virtual void onBackground() = 0;
   virtual void onForeground() = 0;

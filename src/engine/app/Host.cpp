@@ -37,7 +37,12 @@ Host::~Host() { Director::get().shutDown(); }
 
 void Host::launch(Size framePixels) {
   Director::get().getView().setFrameSize(framePixels);
+  _drawnPixels = framePixels;
   if (!_application->onLaunch()) throw std::runtime_error("the game could not start");
+}
+
+void Host::resize(Size drawnPixels) {
+  if (std::exchange(_drawnPixels, drawnPixels) != drawnPixels) _application->onResize(drawnPixels);
 }
 
 void Host::setInBackground(bool inBackground) {

@@ -19,12 +19,15 @@ class Host {
   ContextAttributes getContextAttributes() const { return _application->getContextAttributes(); }
   /// Throws when the game refuses to start.
   void launch(Size framePixels);
+  /// The size in pixels of the part of the screen that the game fills now. Saying the same twice does nothing.
+  void resize(Size drawnPixels);
   /// Saying the same twice does nothing.
   void setInBackground(bool inBackground);
   bool isInBackground() const { return _inBackground; }
 
  private:
   std::unique_ptr<Application> _application;
+  Size _drawnPixels;
   bool _inBackground = false;
 };
 

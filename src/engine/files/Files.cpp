@@ -58,6 +58,21 @@ void addSearchPath(std::string subfolder) {
   folders.searchPaths.push_back(withSlash(std::move(subfolder)));
 }
 
+bool preferSearchPath(const std::string& subfolder, bool preferred) {
+  auto& folders = immortal<Folders>();
+  const std::scoped_lock lock(folders.mutex);
+  std::vector<std::string>& paths = folders.searchPaths;
+  const std::string path = withSlash(subfolder);
+  const bool isPreferred = paths.size() > 1 && paths[1] == path;  // the roots' own files come first
+  if (isPreferred == preferred) return false;
+  if (preferred) {
+    paths.insert(paths.begin() + 1, path);
+  } else {
+    paths.erase(paths.begin() + 1);
+  }
+  return true;
+}
+
 std::string resolve(std::string_view name) {
   if (name.starts_with('/')) return isFile(std::string(name)) ? std::string(name) : std::string();
   auto& folders = immortal<Folders>();

@@ -20,11 +20,16 @@ void Sprite::setFrame(SpriteFrame* frame) {
 void Sprite::setTextureRect(const Rect& rect) {
   _textureRect = rect;
   _opaque = _frame && _frame->isOpaque(rect);
+  _opaqueRevision = _frame ? _frame->getRevision() : 0;
   setContentSize(rect.size());
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
   if (!_frame) return;
+  if (_frame->getRevision() != _opaqueRevision) {  // its sheet was replaced by a twin
+    _opaque = _frame->isOpaque(_textureRect);
+    _opaqueRevision = _frame->getRevision();
+  }
   Affine flip;
   if (_flippedX) flip = {.a = -1, .tx = getContentSize().width};
   if (_flippedY) flip = flip * Affine{.d = -1, .ty = getContentSize().height};

@@ -41,6 +41,7 @@ class Sprite : public Node {
   RefPtr<SpriteFrame> _frame;
   Rect _textureRect;
   bool _opaque = false;
+  unsigned _opaqueRevision = 0;  // of the frame, when _opaque was found
   bool _flippedX = false;
   bool _flippedY = false;
   bool _greyscale = false;

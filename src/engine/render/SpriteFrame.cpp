@@ -9,6 +9,12 @@ SpriteFrame::SpriteFrame(Texture* texture)
 
 SpriteFrame::SpriteFrame(Texture* texture, Layout layout) : _texture(texture), _layout(std::move(layout)) {}
 
+void SpriteFrame::replace(Texture* texture, Layout layout) {
+  _texture = texture;
+  _layout = std::move(layout);
+  ++_revision;
+}
+
 Rect SpriteFrame::getCenterRect() const {
   return _layout.center.value_or(Rect::around(_layout.size.center(), _layout.size / 3));
 }

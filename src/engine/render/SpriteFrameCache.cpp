@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Immortal.h"
 #include "engine/files/Files.h"
 #include "engine/files/Plist.h"
 #include "engine/render/TextureCache.h"
+#include "engine/threads/Worker.h"
 
 namespace engine {
 namespace {
+
+constexpr unsigned kReaders = 4;  // the sheets read again at once
 
 /// Up to four whole numbers in braces, as in "{{1,2},{3,4}}".
 std::array<float, 4> readNumbers(const Value& value) {
@@ -55,25 +60,67 @@ bool isInUse(const std::pair<const std::string, RefPtr<SpriteFrame>>& entry) {
   return entry.second->getReferenceCount() > 1;
 }
 
+/// What a ".plist" file says of its sheet.
+struct Sheet {
+  Value frames;
+  float density = 1;  // texels to a design pixel
+  std::string textureFile;
+
+  /// Nothing, and reported as missing, when the file is absent or damaged.
+  static std::optional<Sheet> read(std::string_view plistFile) {
+    Value sheet = parsePlist(files::read(plistFile).value_or(""));
+    const Value& metadata = sheet["metadata"];
+    const float density = metadata.contains("density") ? metadata["density"].asFloat() : 1;
+    if (!sheet["frames"].isMap() || !(density > 0)) {
+      diagnostics::reportMissing(plistFile);
+      return std::nullopt;
+    }
+    return Sheet{
+        .frames = sheet["frames"],
+        .density = density,
+        .textureFile =
+            std::filesystem::path(plistFile).replace_filename(metadata["textureFileName"].asString()).native()};
+  }
+};
+
+/// A sheet read again as the search paths now find it, on a worker.
+struct Twin {
+  SpriteFrameCache::Layouts layouts;
+  RefPtr<Texture> texture;
+
+  /// Nothing when the sheet or its texture cannot be read.
+  static Twin read(const std::string& plistFile) {
+    const std::optional<Sheet> sheet = Sheet::read(plistFile);
+    if (!sheet) return {};
+    Twin twin{.texture = TextureCache::get().load(sheet->textureFile)};
+    if (!twin.texture) return {};
+    for (const auto& [name, entry] : sheet->frames.asMap())
+      twin.layouts.emplace_back(name, readLayout(entry, sheet->density));
+    return twin;
+  }
+};
+
+/// The loaded sheets, read again, until the last of them is there.
+struct Reload {
+  unsigned number;
+  std::vector<std::string> plistFiles;
+  std::vector<Twin> twins;  // each written by one task only
+  std::size_t waiting;
+};
+
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::get() { return immortal<SpriteFrameCache>(); }
 
 bool SpriteFrameCache::addSheet(std::string_view plistFile) {
   if (_sheets.contains(plistFile)) return true;
-  const Value sheet = parsePlist(files::read(plistFile).value_or(""));
-  const Value& metadata = sheet["metadata"];
-  const float density = metadata.contains("density") ? metadata["density"].asFloat() : 1;
-  if (!sheet["frames"].isMap() || !(density > 0)) {
-    diagnostics::reportMissing(plistFile);
-    return false;
-  }
-  const RefPtr<Texture> texture = TextureCache::get().load(
-      std::filesystem::path(plistFile).replace_filename(metadata["textureFileName"].asString()).native());
+  const std::optional<Sheet> sheet = Sheet::read(plistFile);
+  if (!sheet) return false;
+  const RefPtr<Texture> texture = TextureCache::get().load(sheet->textureFile);
   if (!texture) return false;
   Frames& frames = _sheets[std::string(plistFile)];
-  for (const auto& [name, entry] : sheet["frames"].asMap()) {
-    frames[name] = makeRef<SpriteFrame>(texture, readLayout(entry, density));
+  for (const auto& [name, entry] : sheet->frames.asMap()) {
+    frames[name] = makeRef<SpriteFrame>(texture, readLayout(entry, sheet->density));
   }
   return true;
 }
@@ -98,6 +145,42 @@ void SpriteFrameCache::removeUnused() {
   std::erase_if(_sheets, [](const auto& sheet) { return std::ranges::none_of(sheet.second, isInUse); });
   std::erase_if(_files, std::not_fn(isInUse));
   TextureCache::get().removeUnused();
+}
+
+void SpriteFrameCache::reloadSheets() {
+  auto reload = std::make_shared<Reload>();
+  reload->number = ++_reloads;
+  for (const auto& [plistFile, frames] : _sheets) reload->plistFiles.push_back(plistFile);
+  reload->twins.resize(reload->plistFiles.size());
+  reload->waiting = reload->plistFiles.size();
+  for (std::size_t i = 0; i < reload->plistFiles.size(); ++i) {
+    Worker::named("sheets-" + std::to_string(i % kReaders))
+        .enqueue([reload, i] { reload->twins[i] = Twin::read(reload->plistFiles[i]); },
+                 [this, reload] {
+                   // All at once, so that no frame shows sheets of both kinds.
+                   if (--reload->waiting > 0 || reload->number != _reloads) return;
+                   for (std::size_t sheet = 0; sheet < reload->plistFiles.size(); ++sheet) {
+                     const Twin& twin = reload->twins[sheet];
+                     if (twin.texture) replaceFrames(reload->plistFiles[sheet], twin.layouts, twin.texture);
+                   }
+                 });
+  }
+}
+
+void SpriteFrameCache::replaceFrames(std::string_view plistFile, const Layouts& layouts, Texture* texture) {
+  const auto found = _sheets.find(plistFile);
+  if (found == _sheets.end()) return;  // forgotten meanwhile
+  std::vector<const Texture*> forgotten;
+  for (const auto& [name, layout] : layouts) {
+    const auto frame = found->second.find(name);
+    if (frame == found->second.end()) continue;
+    Texture* old = frame->second->getTexture();
+    if (old != texture && std::ranges::count(forgotten, old) == 0) {
+      forgotten.push_back(old);
+      TextureCache::get().remove(old);  // it goes with the last frame that lets go
+    }
+    frame->second->replace(texture, layout);
+  }
 }
 
 }  // namespace engine

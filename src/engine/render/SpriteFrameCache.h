@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/render/SpriteFrame.h"
 
@@ -26,11 +28,23 @@ class SpriteFrameCache {
   /// Forgets every sheet and file of which nothing is in use, and then the textures that nothing holds.
   void removeUnused();
 
+  /// Reads every loaded sheet again as the search paths now find it, such as its twin drawn at another density, and
+  /// lays each of its frames over the loaded frame of that name, in place, so that whatever shows one shows the other.
+  /// The sheets are read and their textures decoded on workers meanwhile, and all the frames change together once every
+  /// sheet is there; the old textures go as soon as nothing holds them. A later call overrules one still under way.
+  /// Pictures that are files of their own stay as they are.
+  void reloadSheets();
+
+  /// Frames by name.
+  using Layouts = std::vector<std::pair<std::string, SpriteFrame::Layout>>;
+
  private:
   using Frames = std::map<std::string, RefPtr<SpriteFrame>, std::less<>>;
+  void replaceFrames(std::string_view plistFile, const Layouts& layouts, Texture* texture);
 
   std::map<std::string, Frames, std::less<>> _sheets;
   Frames _files;
+  unsigned _reloads = 0;
 };
 
 }  // namespace engine

@@ -46,4 +46,9 @@ void TextureCache::removeUnused() {
   std::erase_if(_byPath, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
+void TextureCache::remove(const Texture* texture) {
+  const std::scoped_lock lock(_mutex);
+  std::erase_if(_byPath, [texture](const auto& entry) { return entry.second == texture; });
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ class TextureCache {
 
   /// Forgets every texture that nothing else holds.
   void removeUnused();
+  /// Forgets that one texture, which lives on only as long as something else holds it.
+  void remove(const Texture* texture);
 
  private:
   std::mutex _mutex;

@@ -52,6 +52,8 @@ bool GameApplication::onLaunch() {
   return true;
 }
 
+void GameApplication::onResize(Size drawnPixels) { followDrawnSize(engine::Director::get().getView(), drawnPixels); }
+
 void GameApplication::onBackground() {
   engine::Director::get().stopAnimation();
   // Held rather than paused, so that what the game had paused itself stays paused on the way back.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/base/Geometry.h"
 
 /// Starts the game, and hears it go to the background and return.
 class GameApplication : public engine::Application {
  public:
   engine::ContextAttributes getContextAttributes() const override;
   bool onLaunch() override;
+  void onResize(engine::Size drawnPixels) override;
   void onBackground() override;
   void onForeground() override;
 };

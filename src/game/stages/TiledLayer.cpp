@@ -80,7 +80,7 @@ TiledLayer::Look TiledLayer::findLook(Gid gid, const TiledMapInfo& map, bool use
   const auto orWhole = [](const Rect& part, Size size) { return part == Rect{} ? Rect::at({}, size) : part; };
   const Rect source = orWhole(tileset->getRectForGid(gid), picture->getSize());
   const Rect drawn = orWhole(drawnPart(map, gid), source.size()).clipped(Rect::at({}, source.size()));
-  return {picture, source, drawn, picture->isOpaque(source)};
+  return {picture, source, drawn, picture->isOpaque(source), picture->getRevision()};
 }
 
 /// Staggered columns overlap, so the higher ones of a row are drawn first.
@@ -113,7 +113,11 @@ void TiledLayer::draw(engine::Renderer& renderer, const engine::DrawState& state
   const Rect seen = state.transform.inverse().apply(renderer.getVisibleRect());
   selectStrips(stripAt(seen.x - _widestTile), stripAt(seen.maxX()));
   for (const int index : _selectedTiles) {
-    const Tile& tile = _tiles[index];
+    Tile& tile = _tiles[index];
+    if (tile.picture->getRevision() != tile.revision) {  // its sheet was replaced by a twin
+      tile.opaque = tile.picture->isOpaque(tile.source);
+      tile.revision = tile.picture->getRevision();
+    }
     const Size size = tile.source.size();
     const Affine place = Affine{.tx = tile.position.x, .ty = tile.position.y} * orientation(tile.gid, size);
     const Rect target = Rect::at({tile.drawn.x, size.height - tile.drawn.maxY()}, tile.drawn.size());

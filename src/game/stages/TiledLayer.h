@@ -37,6 +37,7 @@ class TiledLayer : public Node {
     Rect source;                          // the tile's part of the picture
     Rect drawn;                           // the part of the tile, from its top left, that is not clear
     bool opaque = false;
+    unsigned revision = 0;  // of the picture, when `opaque` was found
   };
 
   struct Tile : Look {
