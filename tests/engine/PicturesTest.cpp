@@ -235,6 +235,44 @@ TEST_F(PicturesTest, LoadsOnAThreadWhileTheCacheIsEmptied) {
   EXPECT_EQ(answers, (decltype(answers){{"absent.png", false}, {"sheet.png", true}, {"sheet.png", true}}));
 }
 
+TEST_F(PicturesTest, SwapsASheetForItsTwinReadOnThreadsWhileTheCacheIsEmptied) {
+  // The sheet again, and its twin at one texel to a design pixel in blue, found first while its folder is preferred.
+  std::string dense = kSheet;
+  dense.replace(dense.find("sheet.png"), 9, "gems.png");
+  std::string twin = dense;
+  for (const auto& [from, to] : {std::pair{"{{4,4},{20,10}}"s, "{{2,2},{10,5}}"s},
+                                 {"{{10,4},{20,10}}"s, "{{5,2},{10,5}}"s},
+                                 {"{80,40}"s, "{40,20}"s},
+                                 {"<real>2</real>"s, "<real>1</real>"s}}) {
+    twin.replace(twin.find(from), from.size(), to);
+  }
+  writeAsset("dense/gems.plist", dense);
+  Image(32, 32, kOrange).savePng(writeAsset("dense/gems.png", ""));
+  writeAsset("1x/gems.plist", twin);
+  Image(16, 16, kBlue).savePng(writeAsset("1x/gems.png", ""));
+  files::addSearchPath("dense");
+  files::preferSearchPath("1x", true);
+  ASSERT_TRUE(frames.addSheet("gems.plist"));
+  const RefPtr<Sprite> gem = create<Sprite>("gem");
+  RefPtr<Texture> coarse = gem->getFrame()->getTexture();
+  ASSERT_EQ(coarse->getSize().width, 16);
+
+  Worker::setLockstep(false);
+  files::preferSearchPath("1x", false);
+  frames.reloadSheets();
+  for (int tries = 0; gem->getFrame()->getTexture() == coarse && tries < 10000; std::this_thread::yield(), ++tries) {
+    frames.removeUnused();
+    run();
+  }
+  const SpriteFrame& frame = *gem->getFrame();
+  EXPECT_EQ(frame.getTexture()->getSize().width, 32);
+  EXPECT_EQ(frame.getDensity(), 2);
+  EXPECT_EQ(frame.getSize(), Size(40, 20));
+  EXPECT_EQ(frame.getCenterRect(), Rect(1, 2, 36, 14));
+  EXPECT_EQ(frames.findFrame("gem"), &frame);
+  EXPECT_EQ(coarse->getReferenceCount(), 1) << "nothing else holds the coarse texture";
+}
+
 TEST_F(PicturesTest, DecodesOnAllItsThreadsAtOnce) {
   constexpr int kPictures = 64;
   const std::string picture = files::read("sheet.png").value();

@@ -13,8 +13,8 @@ void addRoot(std::string folder);
 /// Adds a subfolder of the roots in which names are also looked for, after those added before.
 void addSearchPath(std::string subfolder);
 
-/// Puts a subfolder of the roots before every other search path, so that its files win over those of the same names
-/// elsewhere, or takes it out again. False when it already was as asked.
+/// Puts a subfolder of the roots before every other search path, so that its files win over those of the same names in
+/// the others, though not over a root's own, or takes it out again. False when it already was as asked.
 bool preferSearchPath(const std::string& subfolder, bool preferred);
 
 /// The full path of a file, or empty when there is none. An absolute path is taken as it is.

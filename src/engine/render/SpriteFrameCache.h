@@ -35,7 +35,7 @@ class SpriteFrameCache {
   /// Pictures that are files of their own stay as they are.
   void reloadSheets();
 
-  /// Frames by name.
+  /// The layout of each frame, by its name.
   using Layouts = std::vector<std::pair<std::string, SpriteFrame::Layout>>;
 
  private:
