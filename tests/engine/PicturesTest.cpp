@@ -267,8 +267,8 @@ TEST_F(PicturesTest, SwapsASheetForItsTwinReadOnThreadsWhileTheCacheIsEmptied) {
   const SpriteFrame& frame = *gem->getFrame();
   EXPECT_EQ(frame.getTexture()->getSize().width, 32);
   EXPECT_EQ(frame.getDensity(), 2);
-  EXPECT_EQ(frame.getSize(), Size(40, 20));
-  EXPECT_EQ(frame.getCenterRect(), Rect(1, 2, 36, 14));
+  EXPECT_EQ(frame.getSize(), (Size{40, 20}));
+  EXPECT_EQ(frame.getCenterRect(), (Rect{1, 2, 36, 14}));
   EXPECT_EQ(frames.findFrame("gem"), &frame);
   EXPECT_EQ(coarse->getReferenceCount(), 1) << "nothing else holds the coarse texture";
 }

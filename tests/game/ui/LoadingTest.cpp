@@ -50,7 +50,7 @@ TEST_F(LoadingTest, TakesTheSheetsForTheScreenThatItEndsOn) {
   // At every step: the map read, the pictures decoding, the sheets read, the sounds and the skeletons.
   for (const int ticks : {0, 1, 2, 3, 4, 5, 6}) {
     for (const auto& [screen, density] : {std::pair{Size{1920, 1080}, 1.5f}, {Size{1280, 720}, 1.0f}}) {
-      load(LoadingType::Game, ticks, [&] { followDrawnSize(view, screen); });
+      load(LoadingType::Game, ticks, [&view, size = screen] { followDrawnSize(view, size); });
       run(10);
       for (const char* frame : {"panel", "../images/1x/tiles_1"}) {
         EXPECT_EQ(engine::SpriteFrameCache::get().findFrame(frame)->getDensity(), density)
