@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "assets/Catalogue.h"
@@ -90,6 +92,23 @@ TEST_F(AssetCheck, EverythingThatIsPreloadedCanBeRead) {
     for (const Value& name : lists["spines"].asVector()) expectNo(assets.checkSkeleton(name.asString(), {section}));
   }
   EXPECT_EQ(engine::diagnostics::getMissing(), std::vector<std::string>());
+}
+
+// What a phone downloads and keeps. The largest files come first in the message, as the places to look.
+TEST_F(AssetCheck, AllOfTheAssetsFitInFortyMegabytes) {
+  constexpr std::uintmax_t kBudget = 40'000'000;  // bytes
+  std::uintmax_t total = 0;
+  std::vector<std::pair<std::uintmax_t, std::string>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(projectPath("assets"))) {
+    if (!entry.is_regular_file()) continue;
+    total += entry.file_size();
+    files.emplace_back(entry.file_size(), entry.path().native());
+  }
+  std::ranges::sort(files, std::greater());
+  std::ostringstream largest;
+  for (size_t i = 0; i < std::min<size_t>(files.size(), 5); ++i)
+    largest << '\n' << files[i].first << ' ' << files[i].second;
+  EXPECT_LE(total, kBudget) << "the largest:" << largest.str();
 }
 
 TEST_F(AssetCheck, EverySheetIsAlsoDrawnAtOneTexelToAPixelWithTheSameFrames) {
