@@ -76,7 +76,9 @@ bool PlayerPhysics::checkFallingOutScreen() {
 }
 
 void PlayerPhysics::updateMovement(float dt) {
-  // The ladder goes before the ground, which the feet still touch as a climb starts; back at its foot, he steps off.
+  // A climb is handled before the ground. His feet still touch the ground in the first tick of a climb, and the
+  // ground's step would show him walking, not climbing, as he starts up. Back at the foot of the ladder, going down or
+  // holding still, he lets go of it: else he would stay in the climb on the ground, in its pose and with no gravity.
   if (_climbing && isOnGround() && _climbDirection <= 0) leaveLadder();
   if (isSitting()) {
     updateSit(dt);

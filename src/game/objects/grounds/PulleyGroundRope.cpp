@@ -35,7 +35,9 @@ void PulleyGroundRope::lazyInit() {
   const float laid = left.y - getOwner()->getPosition().y;
   hang(left, 1);
   addPiece<Rope>(left, frame, size.width)->scroll(-laid);
-  // Back by the hanging length, as the top rope: an offset keeps its sign, as a scroll does.
+  // The right rope's pattern goes back by the hanging length, as the top rope's does, so that the twist runs on in step
+  // over the right roller. The shift keeps its sign as it is folded into one piece's length: taking 52 px less a
+  // negative remainder, as one might, would turn 10 px back into 10 px forwards, out of step with the top rope.
   hang(right, -1)->setOffset(-laid);
   for (const Vec2 position : {left, right}) addPiece<Roller>(position, config->getString("roller"));
 }
