@@ -1,6 +1,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <thread>
@@ -99,6 +100,26 @@ class PicturesTest : public EngineTest {
   PicturesTest() {
     Image(32, 32, kOrange).savePng(writeAsset("sheet.png", ""));
     writeAsset("sheet.plist", kSheet);
+  }
+
+  /// A sheet of one frame and its picture in the folders "1x" and "dense", told apart by their size: 16 texels wide at
+  /// one to a design pixel, 32 at two. Gives the width of each picture by its path.
+  std::map<std::string, float> writeTwins(const std::string& sheet, const std::string& frame) const {
+    std::map<std::string, float> widths;
+    for (const auto& [folder, density] : {std::pair{"1x/"s, 1}, {"dense/"s, 2}}) {
+      std::string plist = kSheet;
+      for (const auto& [from, to] : {std::pair{"gem"s, frame},
+                                     {"sheet.png"s, sheet + ".png"},
+                                     {"<real>2</real>"s, "<real>" + std::to_string(density) + "</real>"}}) {
+        plist.replace(plist.find(from), from.size(), to);
+      }
+      writeAsset(folder + sheet + ".plist", plist);
+      const std::string picture = writeAsset(folder + sheet + ".png", "");
+      Image(16 * density, 16 * density, kOrange).savePng(picture);
+      widths[picture] = 16.0f * density;
+    }
+    files::addSearchPath("dense");
+    return widths;
   }
 
   SpriteFrameCache& frames = SpriteFrameCache::get();
@@ -271,6 +292,38 @@ TEST_F(PicturesTest, SwapsASheetForItsTwinReadOnThreadsWhileTheCacheIsEmptied) {
   EXPECT_EQ(frame.getCenterRect(), (Rect{1, 2, 36, 14}));
   EXPECT_EQ(frames.findFrame("gem"), &frame);
   EXPECT_EQ(coarse->getReferenceCount(), 1) << "nothing else holds the coarse texture";
+}
+
+TEST_F(PicturesTest, PicturesAndSheetsReadOnThreadsWhileTheFoldersChangeAreKeptUnderTheFilesTheyCameFrom) {
+  constexpr int kSheets = 32;
+  constexpr int kRounds = 10;
+  std::map<std::string, float> widths;
+  for (int i = 0; i < kSheets; ++i) widths.merge(writeTwins("s" + std::to_string(i), "f" + std::to_string(i)));
+  Worker::setLockstep(false);
+  std::atomic<bool> done = false;
+  std::thread switcher([&done] {
+    for (bool preferred = true; !done; preferred = !preferred) files::preferSearchPath("1x", preferred);
+  });
+
+  int misfiled = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    int answers = 0;
+    for (int i = 0; i < kSheets; ++i) {
+      TextureCache::get().loadAsync("s" + std::to_string(i) + ".png", [&answers](Texture*) { ++answers; });
+    }
+    for (int i = 0; i < kSheets; ++i) frames.addSheet("s" + std::to_string(i) + ".plist");
+    for (; answers < kSheets; std::this_thread::yield()) run();
+    for (int i = 0; i < kSheets; ++i) {
+      const SpriteFrame* frame = frames.findFrame("f" + std::to_string(i));
+      misfiled += frame->getTexture()->getSize().width != 16 * frame->getDensity();
+    }
+    for (const auto& [path, width] : widths) misfiled += TextureCache::get().load(path)->getSize().width != width;
+    run();  // lets go of the texels sent to GL
+    frames.removeUnused();
+  }
+  done = true;
+  switcher.join();
+  EXPECT_EQ(misfiled, 0) << "of " << kRounds * kSheets * 3 << " sheets and pictures";
 }
 
 TEST_F(PicturesTest, DecodesOnAllItsThreadsAtOnce) {

@@ -66,9 +66,11 @@ struct Sheet {
   float density = 1;  // texels to a design pixel
   std::string textureFile;
 
-  /// Nothing, and reported as missing, when the file is absent or damaged.
+  /// Nothing, and reported as missing, when the file is absent or damaged. Its texture is the full path of the one
+  /// beside the file as it was found, so that a change of folders meanwhile cannot pair it with another's.
   static std::optional<Sheet> read(std::string_view plistFile) {
-    Value sheet = parsePlist(files::read(plistFile).value_or(""));
+    const std::string path = files::resolve(plistFile);
+    Value sheet = parsePlist(files::read(path).value_or(""));
     const Value& metadata = sheet["metadata"];
     const float density = metadata.contains("density") ? metadata["density"].asFloat() : 1;
     if (!sheet["frames"].isMap() || !(density > 0)) {
@@ -78,8 +80,7 @@ struct Sheet {
     return Sheet{
         .frames = sheet["frames"],
         .density = density,
-        .textureFile =
-            std::filesystem::path(plistFile).replace_filename(metadata["textureFileName"].asString()).native()};
+        .textureFile = std::filesystem::path(path).replace_filename(metadata["textureFileName"].asString()).native()};
   }
 };
 

@@ -15,13 +15,14 @@ constexpr unsigned kDecoders = 4;
 TextureCache& TextureCache::get() { return immortal<TextureCache>(); }
 
 RefPtr<Texture> TextureCache::load(std::string_view file) {
+  // Found once and read from there, so that a change of folders meanwhile cannot file one picture under another's path.
   const std::string path = files::resolve(file);
   {
     const std::scoped_lock lock(_mutex);
     if (const auto found = _byPath.find(path); found != _byPath.end()) return found->second;
   }
   // Decoding holds no lock, so two threads may both do it; the first to finish wins.
-  const std::string bytes = files::read(file).value_or("");
+  const std::string bytes = files::read(path).value_or("");
   const std::unique_ptr<ImageReader> reader = ImageReader::open(bytes);
   const RefPtr<Texture> texture = reader ? Texture::read(*reader) : nullptr;
   if (!texture) {
