@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/threads/MainThread.h"
 #include "engine/threads/Worker.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
@@ -292,6 +293,30 @@ TEST_F(PicturesTest, SwapsASheetForItsTwinReadOnThreadsWhileTheCacheIsEmptied) {
   EXPECT_EQ(frame.getCenterRect(), (Rect{1, 2, 36, 14}));
   EXPECT_EQ(frames.findFrame("gem"), &frame);
   EXPECT_EQ(coarse->getReferenceCount(), 1) << "nothing else holds the coarse texture";
+}
+
+TEST_F(PicturesTest, AReloadOverruledByTheNextLetsGoOfTheTexturesItRead) {
+  writeTwins("gems", "gem");
+  files::preferSearchPath("1x", true);
+  ASSERT_TRUE(frames.addSheet("gems.plist"));
+  const RefPtr<Sprite> gem = create<Sprite>("gem");
+  const Texture* coarse = gem->getFrame()->getTexture();
+
+  // To the whole screen and straight back, before the first reload is in. In lockstep a reload reads its sheets in the
+  // next tick, so the way back waits in that tick's queue until the first has read its own.
+  files::preferSearchPath("1x", false);
+  frames.reloadSheets();
+  RefPtr<Texture> fine;
+  mainThread::post([&fine] {
+    fine = TextureCache::get().load("dense/gems.png");
+    files::preferSearchPath("1x", true);
+  });
+  frames.reloadSheets();
+  run(2);
+  ASSERT_EQ(fine->getSize().width, 32);
+  EXPECT_EQ(gem->getFrame()->getTexture(), coarse);
+  EXPECT_EQ(gem->getFrame()->getDensity(), 1);
+  EXPECT_EQ(fine->getReferenceCount(), 1) << "nothing else holds the texture of the overruled reload";
 }
 
 TEST_F(PicturesTest, PicturesAndSheetsReadOnThreadsWhileTheFoldersChangeAreKeptUnderTheFilesTheyCameFrom) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/base/Diagnostics.h"
@@ -154,16 +155,21 @@ void SpriteFrameCache::reloadSheets() {
   for (const auto& [plistFile, frames] : _sheets) reload->plistFiles.push_back(plistFile);
   reload->twins.resize(reload->plistFiles.size());
   reload->waiting = reload->plistFiles.size();
+  if (reload->waiting > 0) ++_reloadsUnderWay;
   for (std::size_t i = 0; i < reload->plistFiles.size(); ++i) {
     Worker::named("sheets-" + std::to_string(i % kReaders))
         .enqueue([reload, i] { reload->twins[i] = Twin::read(reload->plistFiles[i]); },
                  [this, reload] {
+                   if (--reload->waiting > 0) return;
                    // All at once, so that no frame shows sheets of both kinds.
-                   if (--reload->waiting > 0 || reload->number != _reloads) return;
-                   for (std::size_t sheet = 0; sheet < reload->plistFiles.size(); ++sheet) {
+                   for (std::size_t sheet = 0; reload->number == _reloads && sheet < reload->twins.size(); ++sheet) {
                      const Twin& twin = reload->twins[sheet];
                      if (twin.texture) replaceFrames(reload->plistFiles[sheet], twin.layouts, twin.texture);
                    }
+                   for (Twin& twin : reload->twins) {
+                     if (twin.texture) _twinTextures.push_back(std::move(twin.texture));
+                   }
+                   if (--_reloadsUnderWay == 0) forgetUntakenTwins();
                  });
   }
 }
@@ -181,6 +187,18 @@ void SpriteFrameCache::replaceFrames(std::string_view plistFile, const Layouts& 
       TextureCache::get().remove(old);  // it goes with the last frame that lets go
     }
     frame->second->replace(texture, layout);
+  }
+}
+
+void SpriteFrameCache::forgetUntakenTwins() {
+  std::set<const Texture*> taken;
+  for (const auto& [plistFile, frames] : _sheets) {
+    for (const auto& [name, frame] : frames) taken.insert(frame->getTexture());
+  }
+  for (const auto& [name, frame] : _files) taken.insert(frame->getTexture());
+  // Whatever holds one still, such as a loading screen, keeps it as long as it needs.
+  for (const RefPtr<Texture>& texture : std::exchange(_twinTextures, {})) {
+    if (!taken.contains(texture)) TextureCache::get().remove(texture);
   }
 }
 

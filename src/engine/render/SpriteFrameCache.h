@@ -31,8 +31,8 @@ class SpriteFrameCache {
   /// Reads every loaded sheet again as the search paths now find it, such as its twin drawn at another density, and
   /// lays each of its frames over the loaded frame of that name, in place, so that whatever shows one shows the other.
   /// The sheets are read and their textures decoded on workers meanwhile, and all the frames change together once every
-  /// sheet is there; the old textures go as soon as nothing holds them. A later call overrules one still under way.
-  /// Pictures that are files of their own stay as they are.
+  /// sheet is there; the old textures go as soon as nothing holds them. A later call overrules one still under way, and
+  /// what that one read goes too. Pictures that are files of their own stay as they are.
   void reloadSheets();
 
   /// The layout of each frame, by its name.
@@ -41,10 +41,15 @@ class SpriteFrameCache {
  private:
   using Frames = std::map<std::string, RefPtr<SpriteFrame>, std::less<>>;
   void replaceFrames(std::string_view plistFile, const Layouts& layouts, Texture* texture);
+  /// Once no reload is under way, forgets the textures that reloads read and no frame took: those of a reload that a
+  /// later one overruled, or of a sheet forgotten meanwhile.
+  void forgetUntakenTwins();
 
   std::map<std::string, Frames, std::less<>> _sheets;
   Frames _files;
   unsigned _reloads = 0;
+  unsigned _reloadsUnderWay = 0;
+  std::vector<RefPtr<Texture>> _twinTextures;  // read by reloads since none was under way
 };
 
 }  // namespace engine
