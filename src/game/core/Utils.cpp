@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
-#include <regex>
+#include <string_view>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Random.h"
@@ -43,10 +43,33 @@ std::string findImage(const std::string& name) {
   return {};
 }
 
-// Any other conversion would read an argument that is never passed.
-bool takesOneIndex(const std::string& format) {
-  static const std::regex oneIndex("(?:[^%]|%%)*%0?[0-9]?[0-9]?d(?:[^%]|%%)*");
-  return std::regex_match(format, oneIndex);
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// The length of the "%d" that the text starts with, which may have a leading zero and a width of up to two digits; 0
+/// when it starts with none.
+std::size_t indexLength(std::string_view text) {
+  std::size_t end = text.starts_with("%0") ? 2 : 1;
+  for (const std::size_t widest = end + 2; end < widest && end < text.size() && isDigit(text[end]);) ++end;
+  return end < text.size() && text[end] == 'd' ? end + 1 : 0;
+}
+
+// Any other conversion would read an argument that is never passed. A scan, since a regular expression recurses for
+// every character and overflows the stack on a long format.
+bool takesOneIndex(std::string_view format) {
+  int indices = 0;
+  for (std::size_t at = 0; at < format.size();) {
+    const std::string_view rest = format.substr(at);
+    if (!rest.starts_with('%')) {
+      ++at;
+    } else if (rest.starts_with("%%")) {
+      at += 2;
+    } else if (const std::size_t index = indexLength(rest); index > 0 && ++indices == 1) {
+      at += index;
+    } else {
+      return false;
+    }
+  }
+  return indices == 1;
 }
 
 std::string withIndex(const std::string& format, int index) {

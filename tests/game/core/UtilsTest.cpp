@@ -1,5 +1,6 @@
 #include <rapidjson/document.h>
 
+#include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/core/Utils.h"
 #include "support/GameTest.h"
@@ -41,6 +42,8 @@ TEST_F(Utilities, AnAnimationTakesTheNumberedFramesThatThereAre) {
       {"shop_goldpack_%01d", 1, 1, {"shop_goldpack_1"}},
       {"shop_goldpack_%s", 1, 1, {}},
       {"shop_goldpack_%d%n", 1, 1, {}},
+      {"shop_goldpack_%d%d", 1, 1, {}},
+      {"shop_goldpack_%", 1, 1, {}},
       {"shop_goldpack_1", 1, 1, {}},
   };
   for (const auto& [format, last, first, names] : cases) {
@@ -50,6 +53,24 @@ TEST_F(Utilities, AnAnimationTakesTheNumberedFramesThatThereAre) {
     for (const auto& frame : Utils::getAnimation(format, last, first)) animation.push_back(frame);
     EXPECT_EQ(animation, expected) << format << ' ' << first << " to " << last;
   }
+}
+
+TEST_F(Utilities, AnAnimationTakesAFormatOfAnyLength) {
+  const std::string half(10000, 'x');
+  const std::string format = half + "%%" + half;
+  const std::string frame = half + '%' + half + "_7";
+  writeAsset("long.plist", "<plist><dict><key>frames</key><dict><key>" + frame +
+                               "</key><dict><key>frame</key><string>{{0,0},{1,1}}</string>"
+                               "<key>sourceColorRect</key><string>{{0,0},{1,1}}</string>"
+                               "<key>sourceSize</key><string>{1,1}</string></dict></dict>"
+                               "<key>metadata</key><dict><key>textureFileName</key><string>long.png</string></dict>"
+                               "</dict></plist>");
+  engine::Image(1, 1).savePng(writeAsset("long.png", ""));
+  ASSERT_TRUE(engine::SpriteFrameCache::get().addSheet("long.plist"));
+  const std::vector<RefPtr<engine::SpriteFrame>> animation = Utils::getAnimation(format + "_%d", 8, 6);
+  ASSERT_EQ(animation.size(), 1);
+  EXPECT_EQ(animation[0], engine::SpriteFrameCache::get().findFrame(frame));
+  EXPECT_TRUE(Utils::getAnimation(format + "_%d%", 8, 6).empty());
 }
 
 TEST_F(Utilities, APictureResolvesToItsPreferredFile) {
