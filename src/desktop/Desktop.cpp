@@ -89,6 +89,16 @@ Window::Mode chosenMode() {
   return settings::getBool(kFullscreenKey, false) ? Window::Mode::Fullscreen : Window::Mode::Shown;
 }
 
+/// As its touch screen lists it now: a finger whose lift the system lost, or whose screen is gone, is not there.
+bool isListed(TouchFingers::Finger finger) {
+  const auto [device, id] = finger;
+  for (int i = 0, count = SDL_GetNumTouchFingers(device); i < count; ++i) {
+    const SDL_Finger* listed = SDL_GetTouchFinger(device, i);
+    if (listed && listed->id == id) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Desktop::Desktop(Size windowSize)
@@ -119,6 +129,7 @@ void Desktop::runFrame() {
   const int ticks = _pacer.waitForTicks();
   followTextInput();
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  liftLostFingers();
   Director& director = Director::get();
   for (int i = 0; i < ticks; ++i) {
     director.tick();
@@ -190,15 +201,19 @@ void Desktop::handleFinger(const SDL_TouchFingerEvent& event) {
   if (event.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, which is a finger already
   const TouchFingers::Finger finger{event.touchId, event.fingerId};
   const Vec2 pixel = _window.toPixels(Vec2::of(event.x, event.y));
-  if (event.type == SDL_FINGERDOWN) {
-    const int id = _fingers.press(finger);
-    if (!postTouch(id, TouchPhase::Began, pixel)) _fingers.lift(finger);
+  // A finger that comes down again without having lifted only moves: the game has it down already.
+  const auto id = _fingers.move(finger, pixel);
+  if (!id) {
+    if (event.type != SDL_FINGERDOWN) return;
+    if (!postTouch(_fingers.press(finger, pixel), TouchPhase::Began, pixel)) _fingers.lift(finger);
     return;
   }
-  const auto id = _fingers.find(finger);
-  if (!id) return;
   if (event.type == SDL_FINGERUP) _fingers.lift(finger);
   postTouch(*id, event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, pixel);
+}
+
+void Desktop::liftLostFingers() {
+  for (const auto& [id, pixel] : _fingers.liftAllBut(isListed)) postTouch(id, TouchPhase::Ended, pixel);
 }
 
 void Desktop::switchFullscreen() {

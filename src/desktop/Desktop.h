@@ -34,6 +34,8 @@ class Desktop {
   void handleWindow(const SDL_WindowEvent& event);
   void handleKey(const SDL_KeyboardEvent& event);
   void handleFinger(const SDL_TouchFingerEvent& event);
+  /// A finger that its touch screen no longer lists has left it, whether or not the system said so.
+  void liftLostFingers();
   /// Between the window and the whole screen, for this run and the next.
   void switchFullscreen();
   void postMouse(engine::TouchPhase phase, int x, int y);

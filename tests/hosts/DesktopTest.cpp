@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "Shell.h"
@@ -29,7 +30,24 @@
 
 // Last, for its macros.
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+// The touch screens, as the system lists the fingers on them. None is real here, so these take the place of SDL's own
+// in this program, and the test keeps the lists as the system would from the events that it sends.
+namespace {
+std::map<SDL_TouchID, std::vector<SDL_Finger>> listedFingers;
+}
+
+extern "C" int SDL_GetNumTouchFingers(SDL_TouchID device) {
+  const auto found = listedFingers.find(device);
+  return found == listedFingers.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+extern "C" SDL_Finger* SDL_GetTouchFinger(SDL_TouchID device, int index) {
+  return index < SDL_GetNumTouchFingers(device) ? &listedFingers[device][index] : nullptr;
+}
 
 namespace engine {
 
@@ -120,7 +138,15 @@ Vec2 toFraction(const Desktop& desktop, Vec2 design) {
   return {pixel.x / window.width, 1 - pixel.y / window.height};
 }
 
+/// Lists the finger on its screen as it comes down and moves, and no more once it is up.
+void listFinger(Uint32 type, SDL_FingerID finger, Vec2 fraction, SDL_TouchID device) {
+  std::vector<SDL_Finger>& listed = listedFingers[device];
+  std::erase_if(listed, [finger](const SDL_Finger& each) { return each.id == finger; });
+  if (type != SDL_FINGERUP) listed.push_back({finger, fraction.x, fraction.y, 1});
+}
+
 void pushFinger(Uint32 type, SDL_FingerID finger, Vec2 fraction, SDL_TouchID device = 1) {
+  listFinger(type, finger, fraction, device);
   SDL_Event event{};
   event.tfinger = {.type = type, .touchId = device, .fingerId = finger, .x = fraction.x, .y = fraction.y};
   SDL_PushEvent(&event);
@@ -140,15 +166,35 @@ void pushMouseFromTouch(const Desktop& desktop, Vec2 fraction) {
   SDL_PushEvent(&event);
 }
 
-/// The window's size as the X server has it, which is what shows, whatever SDL counts.
-Size getShownSize() {
+/// The game's window on the X server, and the program's connection to it.
+std::pair<Display*, ::Window> getShownWindow() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
+/// The window's size as the X server has it, which is what shows, whatever SDL counts.
+Size getShownSize() {
   XWindowAttributes attributes{};
-  if (SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) && info.subsystem == SDL_SYSWM_X11) {
-    XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes);
-  }
+  if (const auto [display, window] = getShownWindow(); display) XGetWindowAttributes(display, window, &attributes);
   return Size::of(attributes.width, attributes.height);
+}
+
+/// What the screen shows of the window now, from the top left.
+engine::Image capture(Display* display, ::Window window, Size size) {
+  engine::Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+  XImage* shown = XGetImage(display, window, 0, 0, image.getWidth(), image.getHeight(), AllPlanes, ZPixmap);
+  if (!shown) return image;
+  for (int y = 0; y < image.getHeight(); ++y) {
+    for (int x = 0; x < image.getWidth(); ++x) {
+      const unsigned long pixel = XGetPixel(shown, x, y);
+      image.at(x, y) = {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                        static_cast<std::uint8_t>(pixel), 255};
+    }
+  }
+  XDestroyImage(shown);
+  return image;
 }
 
 /// The icon as the window carries it for the desktop: its width and height, then a pixel to each number, in ARGB
@@ -332,6 +378,64 @@ TEST(DesktopWindow, StartsOnTheWholeScreenAsLeftAndKeepsItsShapeInAWindow) {
   EXPECT_EQ(engine::winSize(), (Size{1280, 960}));
 }
 
+TEST(DesktopWindow, ShowsNothingOnAStartOnTheWholeScreenUntilItFillsIt) {
+  if (!isOnOwnDisplay()) return;
+  engine::settings::setBool("fullscreen", true);
+  Display* watcher = XOpenDisplay(nullptr);  // sees the windows come and change as another program would
+  ASSERT_TRUE(watcher);
+  XSelectInput(watcher, DefaultRootWindow(watcher), SubstructureNotifyMask);
+  XSync(watcher, False);
+  Desktop desktop(kWindow);
+  desktop.runFrame();
+  const auto [display, window] = getShownWindow();
+  XSync(display, False);
+  XSync(watcher, False);
+
+  Size size;
+  std::optional<Size> sizeOnShowing;
+  for (XEvent event; XPending(watcher);) {
+    XNextEvent(watcher, &event);
+    if (event.type == CreateNotify && event.xcreatewindow.window == window) {
+      size = Size::of(event.xcreatewindow.width, event.xcreatewindow.height);
+    } else if (event.type == ConfigureNotify && event.xconfigure.window == window) {
+      size = Size::of(event.xconfigure.width, event.xconfigure.height);
+    } else if (event.type == MapNotify && event.xmap.window == window && !sizeOnShowing) {
+      sizeOnShowing = size;
+    }
+  }
+  EXPECT_EQ(sizeOnShowing, kScreen);
+  const engine::Image firstFrame = capture(watcher, window, kScreen);
+  EXPECT_LT(meanDifference(firstFrame, shoot(desktop), Rect::at({}, kScreen)), 0.5f)
+      << "the first frame is the game drawn on the whole screen";
+  XCloseDisplay(watcher);
+}
+
+TEST(DesktopWindow, PlacesItselfOnTheWholeScreenWhereTheManagerThatTheScreenNamesIsGone) {
+  constexpr const char* kLeft = "FENDREL_TEST_MANAGER_LEFT";
+  if (!std::getenv(kOwnDisplay)) {
+    for (const char* left : {"gone", "unnamed", "named"}) playOnOwnDisplay(kScreen, std::string(kLeft) + '=' + left);
+    return;
+  }
+  // What a manager names on the root: a window that is gone, one that does not name itself, or one that does, as a
+  // running manager's would.
+  const std::string left = std::getenv(kLeft);
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_TRUE(other);
+  const Atom check = XInternAtom(other, "_NET_SUPPORTING_WM_CHECK", False);
+  ::Window named = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+  auto* value = reinterpret_cast<unsigned char*>(&named);
+  if (left == "gone") XDestroyWindow(other, named);
+  if (left == "named") XChangeProperty(other, named, check, XA_WINDOW, 32, PropModeReplace, value, 1);
+  XChangeProperty(other, DefaultRootWindow(other), check, XA_WINDOW, 32, PropModeReplace, value, 1);
+  XSync(other, False);
+
+  engine::settings::setBool("fullscreen", true);
+  Desktop desktop(kWindow);
+  desktop.runFrame();
+  EXPECT_EQ(getShownSize(), left == "named" ? kWindow : kScreen) << left;
+  XCloseDisplay(other);
+}
+
 TEST(DesktopWindow, CarriesTheGameIcon) {
   if (!isOnOwnDisplay()) return;
   Desktop desktop(kWindow);
@@ -387,6 +491,34 @@ TEST(DesktopWindow, TakesEveryFingerOfATouchScreenOnce) {
   const float stopped = heroX();
   runFrames(desktop, 10);
   EXPECT_EQ(heroX(), stopped) << "the fingers have left";
+}
+
+TEST(DesktopWindow, MovesAFingerThatComesDownAgainAndLiftsOneThatItsScreenNoLongerLists) {
+  if (!isOnOwnDisplay()) return;
+  const playtest::TemporaryFolder scratch;
+  Desktop desktop(kWindow);
+  enterStage(desktop, scratch.getPath());
+  const float startX = heroX();
+  const float groundY = heroY();
+
+  // The finger on the way on comes down again on the jump button without having lifted: it has slid there.
+  pushFinger(SDL_FINGERDOWN, 3, toFraction(desktop, targetOf(GameKey::Right)));
+  runFrames(desktop, 10);
+  pushFinger(SDL_FINGERDOWN, 3, toFraction(desktop, targetOf(GameKey::Jump)));
+  float highest = groundY;
+  for (int frame = 0; frame < 30; ++frame) {
+    desktop.runFrame();
+    highest = std::max(highest, heroY());
+  }
+  EXPECT_GT(heroX(), startX + 50) << "it still walks";
+  EXPECT_LT(highest, groundY + 5) << "and a button that nobody pressed does not jump";
+
+  // The screen then lists the finger no more, though its lift never came.
+  listedFingers[1].clear();
+  runFrames(desktop, 30);
+  const float stopped = heroX();
+  runFrames(desktop, 10);
+  EXPECT_EQ(heroX(), stopped) << "the finger has left";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "BuildSettings.h"
 #include "Shell.h"
@@ -90,6 +91,19 @@ TEST(Desktop, DrawsAfreshAtEveryStart) {
     drawn.insert(*tasks);
   }
   EXPECT_GT(drawn.size(), 1u) << *drawn.begin();
+}
+
+TEST(Desktop, OpensAsLargeAWindowAsTheScreenHoldsAtTheDesignsShape) {
+  const std::string fits = projectPath("tests/hosts/fits.sh");
+  for (const auto& [screen, room, shown] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+           {"1024x768", "", "1024x576+0+96"},
+           {"1024x768", "'0, 0, 1024, 500'", "880x495+72+2"},
+           {"1920x1080", "", "1280x720+320+180"},
+       }) {
+    const std::string command =
+        engine::format("xvfb-run -a -s '-noreset -screen 0 %sx24' sh %s %s", screen, fits.c_str(), room);
+    check({command.c_str(), 0, (std::string("shown at ") + shown + '\n').c_str()});
+  }
 }
 
 TEST(Desktop, InstallsAnEntryThatStartsItFromTheMenu) {

@@ -8,7 +8,7 @@ namespace engine {
 
 /// Moves and sizes a window, in its own units from the top left, where nobody else would: on an X server with no window
 /// manager. SDL only asks a manager to make a window fullscreen, and then counts it as the size of the screen.
-/// Elsewhere does nothing.
+/// Elsewhere does nothing. No X error on the way ends the program.
 void placeIfUnmanaged(SDL_Window* window, const Rect& place);
 
 }  // namespace engine

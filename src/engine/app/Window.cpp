@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,16 +55,25 @@ Color straightened(Color color) {
 }
 
 Uint32 flagsOf(Window::Mode mode) {
-  constexpr Uint32 kShown = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until it has its final size and place, which a fullscreen window gets only once it is made.
+  constexpr Uint32 kMade = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  constexpr Uint32 kShown = kMade | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   switch (mode) {
     case Window::Mode::Shown:
       return kShown;
     case Window::Mode::Fullscreen:
       return kShown | SDL_WINDOW_FULLSCREEN_DESKTOP;
     case Window::Mode::Offscreen:
-      return SDL_WINDOW_HIDDEN;
+      return kMade;
   }
   return 0;
+}
+
+/// What panels leave of the first screen, where a new window goes, in its own units from the top left.
+Rect getUsableArea() {
+  SDL_Rect area{0, 0, 1, 1};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
+  return Rect::of(area.x, area.y, area.w, area.h);
 }
 
 }  // namespace
@@ -71,17 +82,20 @@ Window::Window(const char* title, Size size, const ContextAttributes& attributes
     : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
   startVideo(mode);
   request(attributes);
-  _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                 SDL_WINDOW_OPENGL | flagsOf(mode)));
-  if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+  // Off the screen the size is the game's frame, as asked.
+  const Rect place = mode == Mode::Offscreen ? Rect::at({}, size) : fitWindow(size, getUsableArea());
+  _window.reset(SDL_CreateWindow(title, static_cast<int>(place.x), static_cast<int>(place.y),
+                                 static_cast<int>(place.width), static_cast<int>(place.height), flagsOf(mode)));
+  if (!_window) fail(SDL_GetError());
+  _windowed = place;
+  if (mode == Mode::Fullscreen) placeIfUnmanaged(_window.get(), getScreen());
+  if (mode != Mode::Offscreen) SDL_ShowWindow(_window.get());
+  // Made now, the context's buffers take the size that shows: one made before would draw the first frame at the
+  // window's first size.
+  _context.reset(SDL_GL_CreateContext(_window.get()));
   if (!_context) fail(SDL_GetError());
   SDL_GL_SetSwapInterval(1);
-  if (mode != Mode::Fullscreen) {
-    _windowed = getPlace();
-    return;
-  }
-  _windowed = Rect::around(getScreen().center(), size);
-  placeIfUnmanaged(_window.get(), getScreen());
+  if (mode == Mode::Shown) _windowed = getPlace();
 }
 
 Size Window::getPixelSize() const {
@@ -144,6 +158,21 @@ Size Window::getSize() const {
   int height = 1;
   SDL_GetWindowSize(_window.get(), &width, &height);
   return Size::of(width, height);
+}
+
+Rect fitWindow(Size asked, const Rect& room) {
+  // In whole steps of the shape where one fits, so that the game's frame has the very shape asked.
+  const int width = static_cast<int>(asked.width);
+  const int height = static_cast<int>(asked.height);
+  const int step = std::gcd(width, height);
+  const int steps =
+      std::min({step, static_cast<int>(room.width) / (width / step), static_cast<int>(room.height) / (height / step)});
+  const float scale = std::min({1.0f, room.width / asked.width, room.height / asked.height});
+  const Size size = steps > 0 ? Size::of(width / step * steps, height / step * steps)
+                              : Size{std::max(1.0f, std::floor(asked.width * scale)),
+                                     std::max(1.0f, std::floor(asked.height * scale))};
+  const Vec2 margin = Vec2::of(std::floor((room.width - size.width) / 2), std::floor((room.height - size.height) / 2));
+  return Rect::at(room.origin() + margin, size);
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ class Window {
   /// Fullscreen fills the screen at the desktop's own resolution; the size is then the one to go back to.
   enum class Mode { Shown, Fullscreen, Offscreen };
 
-  /// Throws when there is no display or no GL.
+  /// On the screen, the window is as large as fits the part that panels leave, up to the size asked and in its shape,
+  /// and in the middle of that part; it shows only once it has its final size. Throws when there is no display or no
+  /// GL.
   Window(const char* title, Size size, const ContextAttributes& attributes, Mode mode);
 
   /// In pixels, which on a dense screen are more than the window's own units.
@@ -47,5 +49,8 @@ class Window {
   std::unique_ptr<void, void (*)(void*)> _context;
   Rect _windowed;  // to go back to from the whole screen
 };
+
+/// The largest box of the shape of `asked`, and no larger, that fits in `room`, centred in it, in whole pixels.
+Rect fitWindow(Size asked, const Rect& room);
 
 }  // namespace engine
