@@ -337,7 +337,10 @@ TEST_F(PicturesTest, PicturesAndSheetsReadOnThreadsWhileTheFoldersChangeAreKeptU
       TextureCache::get().loadAsync("s" + std::to_string(i) + ".png", [&answers](Texture*) { ++answers; });
     }
     for (int i = 0; i < kSheets; ++i) frames.addSheet("s" + std::to_string(i) + ".plist");
-    for (; answers < kSheets; std::this_thread::yield()) run();
+    while (answers < kSheets) {
+      run();
+      std::this_thread::yield();
+    }
     for (int i = 0; i < kSheets; ++i) {
       const SpriteFrame* frame = frames.findFrame("f" + std::to_string(i));
       misfiled += frame->getTexture()->getSize().width != 16 * frame->getDensity();
