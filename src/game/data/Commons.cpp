@@ -17,13 +17,14 @@ void showBalance(SaveKey key, int amount) {
 
 int changeBalance(SaveKey key, const char* currency, int delta) {
   SaveManager& save = *SaveManager::_singleton;
-  const SaveManager::Transaction change;
+  // Alone, a gain is earned and a spending paid for; within a purchase or a reward, that decides.
+  const SaveManager::Transaction change(delta >= 0 ? SaveManager::Change::Earned : SaveManager::Change::Paid);
   const int before = save.getInt(key);
   // The caller may show the new balance before it is known to be saved.
   if (!save.isUnreadable(key)) change.onRollBack([key, before] { showBalance(key, before); });
   const int balance = changedAmount(before, delta);
   save.setInt(key, balance);
-  if (Commons::_onCurrencyChanged) Commons::_onCurrencyChanged(currency, delta);
+  if (Commons::_onCurrencyChanged) change.onCommit([currency, delta] { Commons::_onCurrencyChanged(currency, delta); });
   return balance;
 }
 

@@ -5,7 +5,7 @@
 /// Every change to the player's gold and gems goes through here. Main thread only.
 class Commons {
  public:
-  /// Hears each change as it was asked for, in the currency "gold" or "gem". Analytics sets it.
+  /// Hears each change as it was asked for, in the currency "gold" or "gem", once it stands. Analytics sets it.
   static inline void (*_onCurrencyChanged)(const char* currency, int delta) = nullptr;
 
   /// These save and return the new balance, which stops at zero. The counters on screen are left alone, unless the

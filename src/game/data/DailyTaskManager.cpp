@@ -111,7 +111,8 @@ int DailyTaskManager::getDailyTaskStatus() const {
 
 void DailyTaskManager::claimReward(const std::string& id) {
   if (!_dailyTasks.contains(id)) return;
-  const SaveManager::Transaction claim;
+  // Undone when it cannot be stored, and there to claim again.
+  const SaveManager::Transaction claim(SaveManager::Change::Paid);
   const Progress progress = Progress::of(_dailyTasks[id]);
   _dailyTasks[id] = Progress{changedAmount(progress.level, 1), progress.value}.toValue();
   // Or the next save would store the level without the reward.

@@ -29,10 +29,10 @@ GameItem InventoryManager::getGameItemByType(GameItemType type) const {
   return item == _items.end() ? GameItem() : *item;
 }
 
-void InventoryManager::addItem(GameItemType type, int delta) {
+bool InventoryManager::addItem(GameItemType type, int delta) {
   // The zeros left by a failed read must not be built on.
   if (!_countsLoaded) loadCounts();
-  const SaveManager::Transaction change;
+  SaveManager::Transaction change(delta < 0 ? SaveManager::Change::Paid : SaveManager::Change::Earned);
   change.onRollBack([this, before = _items] { _items = before; });
   for (GameItem& item : _items) {
     if (item.type != type) continue;
@@ -42,6 +42,7 @@ void InventoryManager::addItem(GameItemType type, int delta) {
     counts[item.name] = item.count;
     setInventoryData(counts);
   }
+  return change.commit();
 }
 
 Value InventoryManager::getInventoryData() const {

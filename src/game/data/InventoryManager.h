@@ -13,8 +13,9 @@ class InventoryManager : public Singleton<InventoryManager> {
 
   /// Of type None when there is no such item.
   GameItem getGameItemByType(GameItemType type) const;
-  /// A negative `delta` spends; a count stops at zero. A change that is not saved is not kept either.
-  void addItem(GameItemType type, int delta);
+  /// A negative `delta` spends, and is undone unless it is saved; a gain that cannot be saved yet is kept. A count
+  /// stops at zero. True when the change is in the file, or is part of a transaction that has not failed so far.
+  bool addItem(GameItemType type, int delta);
 
   /// The saved counts by item name. Setting them leaves the counts in memory as they are.
   engine::Value getInventoryData() const;

@@ -101,6 +101,8 @@ void SaveDatabase::rollBack() {
   if (!sqlite3_get_autocommit(_connection.get())) execute("ROLLBACK;");
 }
 
+bool SaveDatabase::isReadOnly() const { return sqlite3_db_readonly(_connection.get(), "main") == 1; }
+
 template <typename T>
 bool SaveDatabase::read(int key, std::optional<T>& value) {
   const Statement select = prepare(kSelect);

@@ -22,6 +22,8 @@ class SaveDatabase {
   bool execute(const std::string& sql);
   /// Does nothing outside a transaction, where some failures leave SQLite by itself.
   void rollBack();
+  /// Whether SQLite opened the file only for reading, as it does in a folder that refuses writes.
+  bool isReadOnly() const;
 
   /// False when the read failed. A missing row is no failure, and leaves `value` empty.
   /// T is double, std::string or Bytes.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "BuildSettings.h"
@@ -30,25 +31,29 @@ SaveManager::Bytes usableBlob(std::optional<SaveManager::Bytes> blob) {
 
 }  // namespace
 
-SaveManager::Transaction::Transaction() : _exceptionsAtStart(std::uncaught_exceptions()) {
-  SaveManager& save = *_singleton;
-  if (save._transactionDepth++ == 0) save._transactionFailed = !save.execSql("BEGIN IMMEDIATE;");
+SaveManager::Transaction::Transaction(Change change) : _exceptionsAtStart(std::uncaught_exceptions()) {
+  _singleton->begin(change);
 }
 
-SaveManager::Transaction::~Transaction() {
+SaveManager::Transaction::~Transaction() { end(); }
+
+bool SaveManager::Transaction::commit() { return end(); }
+
+bool SaveManager::Transaction::end() {
+  if (std::exchange(_ended, true)) return false;
   SaveManager& save = *_singleton;
-  if (std::uncaught_exceptions() > _exceptionsAtStart) save._transactionFailed = true;
-  if (--save._transactionDepth > 0) return;
-  const bool committed = !save._transactionFailed && save.execSql("COMMIT;");
-  if (!committed && save._db) save._db->rollBack();
-  save._transactionFailed = false;
-  std::vector<std::function<void()>> undos = std::exchange(save._undos, {});
-  if (committed) return;
-  for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) (*undo)();
+  // A change cut short by an exception is not the player's, earned or not.
+  if (std::uncaught_exceptions() > _exceptionsAtStart) save._transactionFailed = save._mustUndo = true;
+  if (--save._transactionDepth > 0) return !save._transactionFailed;
+  return save.finish();
 }
 
 void SaveManager::Transaction::onRollBack(std::function<void()> undo) const {
   _singleton->_undos.push_back(std::move(undo));
+}
+
+void SaveManager::Transaction::onCommit(std::function<void()> done) const {
+  _singleton->_commits.push_back(std::move(done));
 }
 
 SaveManager::SaveManager() = default;
@@ -57,13 +62,30 @@ SaveManager::~SaveManager() = default;
 
 template <typename T>
 std::optional<T> SaveManager::read(int key) {
-  std::optional<T> value;
-  if (openDb() && _db->read(key, value)) {
+  std::optional<T> value = readUnsaved<T>(key);
+  if (value || (openDb() ? _db->read(key, value) : holdsNothing())) {
     _unreadableKeys.erase(key);
   } else {
     _unreadableKeys.insert(key);
   }
   return value;
+}
+
+template <typename T>
+std::optional<T> SaveManager::readUnsaved(int key) const {
+  for (const std::map<int, Stored>* values : {&_written, &_unsaved}) {
+    const auto entry = values->find(key);
+    if (entry == values->end()) continue;
+    if (const T* value = std::get_if<T>(&entry->second)) return *value;
+  }
+  return std::nullopt;
+}
+
+bool SaveManager::holdsNothing() const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(engine::files::getWritablePath() + kFileName, error);
+  // A full disk can leave the file made and empty.
+  return error ? error == std::errc::no_such_file_or_directory : size == 0;
 }
 
 template <typename T>
@@ -75,10 +97,68 @@ std::optional<T> SaveManager::readOrRestore(SaveKey key) {
 
 template <typename T>
 void SaveManager::write(int key, const T& value) {
-  const bool allowed = !_transactionFailed && !_unreadableKeys.contains(key);
-  if (allowed && openDb() && _db->write(key, value)) return;
+  if (_transactionDepth == 0) {
+    const Transaction alone(Change::Earned);
+    return write(key, value);
+  }
+  if (_unreadableKeys.contains(key)) {
+    _mustUndo = true;
+  } else {
+    _written[key] = value;
+    if (!_transactionFailed && store(key, value)) return;
+  }
   engine::diagnostics::warn("Key " + std::to_string(key) + " was not saved.");
-  _transactionFailed = _transactionDepth > 0;
+  _transactionFailed = true;
+}
+
+bool SaveManager::store(int key, const Stored& value) {
+  return openDb() && std::visit([this, key](const auto& stored) { return _db->write(key, stored); }, value);
+}
+
+bool SaveManager::storeUnsaved() {
+  for (const auto& [key, value] : _unsaved) {
+    if (!_written.contains(key) && !store(key, value)) return false;
+  }
+  return true;
+}
+
+void SaveManager::begin(Change change) {
+  if (_transactionDepth++ > 0) return;
+  _change = change;
+  // Opened while its folder refused writes: the folder may take them now.
+  if (_db && _db->isReadOnly()) _db.reset();
+  _transactionFailed = !execSql("BEGIN IMMEDIATE;");
+}
+
+bool SaveManager::finish() {
+  const bool stored = !_transactionFailed && storeUnsaved() && execSql("COMMIT;");
+  const bool kept = !stored && _change == Change::Earned && !_mustUndo;
+  if (!stored && _db) _db->rollBack();
+  std::map<int, Stored> written = std::exchange(_written, {});
+  const std::vector<std::function<void()>> undos = std::exchange(_undos, {});
+  const std::vector<std::function<void()>> commits = std::exchange(_commits, {});
+  _transactionFailed = _mustUndo = false;
+  if (stored) {
+    _unsaved.clear();
+    _refusalTold = false;
+  } else {
+    // Let go of the file, so that the next access opens it anew: a disk that was full or read-only may take it now.
+    _db.reset();
+    if (kept) {
+      for (auto& [key, value] : written) _unsaved[key] = std::move(value);
+    }
+    refuse();
+  }
+  if (stored || kept) {
+    for (const auto& done : commits) done();
+  } else {
+    for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) (*undo)();
+  }
+  return stored;
+}
+
+void SaveManager::refuse() {
+  if (!std::exchange(_refusalTold, true) && _onRefused) _onRefused();
 }
 
 void SaveManager::init() {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -13,33 +15,57 @@
 
 class SaveDatabase;
 
-/// The player's progress, kept in the encrypted "data.db". Nothing is cached. One thread at a time.
+/// The player's progress, kept in the encrypted "data.db". One thread at a time.
 ///
 /// A read that fails gives the fallback, and that key then refuses writes until it has been read successfully, so a
-/// value worked out from a fallback never replaces the real one.
+/// value worked out from a fallback never replaces the real one. A save that does not exist and cannot be made yet
+/// holds nothing, which is no failure: its defaults are what the player has.
+///
+/// What the player earned and the file refused is kept here, unsaved: reads of its key see it, and the next write that
+/// works stores it too. What was paid for is undone instead. A refused write lets go of the file, so that the next
+/// access opens it again, read-write if it had been opened read-only.
 class SaveManager : public Singleton<SaveManager> {
  public:
   using Bytes = std::vector<std::uint8_t>;
 
-  /// Makes the writes of its scope reach the file all together or not at all. Transactions nest.
+  /// What becomes of a change that the file refuses.
+  enum class Change {
+    Earned,  ///< kept, unsaved, until a write works; a write outside any transaction is one
+    Paid,    ///< undone, in the file and in memory, so nothing is given that was not stored
+  };
+
+  /// Makes the writes of its scope reach the file all together or not at all. Transactions nest, and the outermost
+  /// says what kind of change they make.
   ///
-  ///     const SaveManager::Transaction purchase;
+  ///     SaveManager::Transaction purchase(SaveManager::Change::Paid);
   ///     purchase.onRollBack([this, before = _count] { _count = before; });
+  ///     if (purchase.commit()) showThanks();
   class Transaction {
    public:
-    Transaction();
-    /// Commits, unless a write failed or an exception is leaving the scope.
+    explicit Transaction(Change change);
+    /// Commits, unless it has been or a write failed or an exception is leaving the scope.
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    /// Whoever keeps a saved value in memory too undoes its change here, should the outermost transaction roll back:
-    /// the undos run after the file is restored, latest first. They must not throw.
+    /// Ends it now. True when its writes are in the file; a nested one only knows that none has failed so far.
+    bool commit();
+    /// Whoever keeps a saved value in memory too undoes its change here, should the outermost transaction be undone:
+    /// the undos run after the file is restored, latest first. An earned change that is kept needs none, unless it was
+    /// worked out from a key that could not be read. They must not throw.
     void onRollBack(std::function<void()> undo) const;
+    /// Runs once the outermost transaction's change stands, stored or kept, and never if it is undone.
+    void onCommit(std::function<void()> done) const;
 
    private:
+    bool end();
+
     int _exceptionsAtStart;
+    bool _ended = false;
   };
+
+  /// Hears that the file refused a change, once until a write has worked again. May come on a worker.
+  static inline void (*_onRefused)() = nullptr;
 
   SaveManager();
   ~SaveManager();
@@ -62,6 +88,8 @@ class SaveManager : public Singleton<SaveManager> {
   Bytes getData(SaveKey key);
   /// Whether the latest read of the key failed, as opposed to finding a value or finding none.
   bool isUnreadable(SaveKey key) const { return _unreadableKeys.contains(static_cast<int>(key)); }
+  /// Whether anything the player earned still waits for the file to take it.
+  bool hasUnsaved() const { return !_unsaved.empty(); }
 
   void setInt(SaveKey key, int value) { setDouble(key, value); }
   void setBool(SaveKey key, bool value) { setDouble(key, value); }
@@ -80,16 +108,35 @@ class SaveManager : public Singleton<SaveManager> {
   void setData(int key, const Bytes& bytes);
 
  private:
+  using Stored = std::variant<double, std::string, Bytes>;
+
   template <typename T>
   std::optional<T> read(int key);
   template <typename T>
   std::optional<T> readOrRestore(SaveKey key);
+  /// A value that this session wrote and the file does not hold yet.
+  template <typename T>
+  std::optional<T> readUnsaved(int key) const;
+  /// Whether the save cannot hold anything yet: no file, or an empty one.
+  bool holdsNothing() const;
   template <typename T>
   void write(int key, const T& value);
+  bool store(int key, const Stored& value);
+  bool storeUnsaved();
+  void begin(Change change);
+  bool finish();
+  void refuse();
 
   std::unique_ptr<SaveDatabase> _db;
   std::set<int> _unreadableKeys;
   int _transactionDepth = 0;
+  Change _change = Change::Earned;
   bool _transactionFailed = false;
+  /// The open transaction wrote a key that could not be read, or was cut short, so its values are not the player's.
+  bool _mustUndo = false;
+  std::map<int, Stored> _written;  ///< by the open transaction
+  std::map<int, Stored> _unsaved;
+  bool _refusalTold = false;
   std::vector<std::function<void()>> _undos;
+  std::vector<std::function<void()>> _commits;
 };

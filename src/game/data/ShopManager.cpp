@@ -12,7 +12,7 @@ void ShopManager::addGold(int delta) { Commons::updateGoldText(Commons::addGold(
 void ShopManager::addGem(int delta) { Commons::updateGemText(Commons::addGem(delta)); }
 
 void ShopManager::addItemToInventory(const std::vector<Config>& records) {
-  const SaveManager::Transaction wholePack;
+  const SaveManager::Transaction wholePack(SaveManager::Change::Paid);
   for (const Config& record : records) {
     InventoryManager::_singleton->addItem(static_cast<GameItemType>(record.getInt("type")), record.getInt("count"));
   }

@@ -130,13 +130,19 @@ int GameInventory::getItemsCount(GameItemType item) const {
 
 void GameInventory::onUseButtonHandler(GameItemType item) {
   if (_barState != BarState::Open) return;
-  if (getItemsCount(item) > 0 && _useCallback(item)) useItem(item);
+  if (getItemsCount(item) > 0 && _canUseCallback(item)) useItem(item);
   hide(false);
 }
 
 void GameInventory::useItem(GameItemType item) {
+  // Paid for before it works: an item whose use cannot be saved does nothing.
+  if (!InventoryManager::_singleton->addItem(item, -1)) return;
+  // Given back, should it find no place to work after all.
+  if (!_useCallback(item)) {
+    InventoryManager::_singleton->addItem(item, 1);
+    return;
+  }
   --_slots.at(item).usesLeft;
-  InventoryManager::_singleton->addItem(item, -1);
   refreshView();
 }
 

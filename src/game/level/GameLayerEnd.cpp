@@ -56,7 +56,7 @@ void GameLayer::endStage(Result result, const char* jingle, const char* skeleton
 }
 
 void GameLayer::saveProgress() {
-  const SaveManager::Transaction together;
+  const SaveManager::Transaction together(SaveManager::Change::Earned);
   saveAsset();
   if (_stageResult != Result::Won) return;
   unlockStageAfter({_zone, _stage});
@@ -64,9 +64,9 @@ void GameLayer::saveProgress() {
 }
 
 void GameLayer::saveAsset() {
-  const SaveManager::Transaction together;
+  const SaveManager::Transaction together(SaveManager::Change::Earned);
   const int banked = std::exchange(_bankedCoins, _tally.coins);
-  // The coins that could not be saved are saved with the next ones.
+  // Coins worked out from a balance that could not be read are saved with the next ones.
   together.onRollBack([this, banked] { _bankedCoins = banked; });
   Commons::addGold(_tally.coins - banked);
   DailyTaskManager::_singleton->saveData();

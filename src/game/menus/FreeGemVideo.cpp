@@ -45,14 +45,14 @@ void FreeGemVideo::onFreeGemVideoRewarded() {
   SaveManager& save = *SaveManager::_singleton;
   const int gain = engine::random::between(kFewestGems, kMostGems);
   Analytics::Event::watchVideo(save.getInt(SaveKey::Gem), gain, _screenName);
-  {
-    const SaveManager::Transaction reward;
-    Commons::updateGemText(Commons::addGem(gain));
-    save.setInt(SaveKey::FreeGemVideos, getVideosLeft() - 1);
-  }
+  SaveManager::Transaction reward(SaveManager::Change::Earned);
+  Commons::updateGemText(Commons::addGem(gain));
+  save.setInt(SaveKey::FreeGemVideos, getVideosLeft() - 1);
+  // Gems that wait to be saved are the player's, but are not announced as if they were.
+  const bool saved = reward.commit();
   // The gems are earned even if the screen has gone meanwhile.
   if (isRemoved()) return;
-  menu::showMessage(localized("purchased_gem_success", gain), true);
+  if (saved) menu::showMessage(localized("purchased_gem_success", gain), true);
   hideIfUsedUp();
 }
 

@@ -145,17 +145,17 @@ TEST_F(EconomyTest, WhatCannotBeSavedIsForgottenAsWell) {
   ShopManager& shop = *ShopManager::getInstance();
   const std::vector<Config> lives = configOf(R"([{"type": 2, "count": 3}])").getItems();
   const auto buyLivesWithGems = [&] {
-    const SaveManager::Transaction purchase;
+    const SaveManager::Transaction purchase(SaveManager::Change::Paid);
     shop.addGem(-5);
     shop.addItemToInventory(lives);
   };
   const auto buyLivesWithGold = [&] {
-    const SaveManager::Transaction purchase;
+    const SaveManager::Transaction purchase(SaveManager::Change::Paid);
     shop.addGold(-50);
     shop.addItemToInventory(lives);
   };
   const auto buyGold = [&] {
-    const SaveManager::Transaction purchase;
+    const SaveManager::Transaction purchase(SaveManager::Change::Paid);
     shop.addGem(-5);
     shop.addGold(500);
   };
@@ -171,6 +171,8 @@ TEST_F(EconomyTest, WhatCannotBeSavedIsForgottenAsWell) {
       {SaveKey::Gold, claimWalk},
       {SaveKey::DailyTasks, claimWalk},
   };
+  static int reports = 0;
+  Commons::_onCurrencyChanged = [](const char*, int) { ++reports; };
   for (const auto& [refused, attempt] : cases) {
     SCOPED_TRACE(static_cast<int>(refused));
     Commons::updateGoldText(100);
@@ -179,6 +181,7 @@ TEST_F(EconomyTest, WhatCannotBeSavedIsForgottenAsWell) {
     testing::internal::CaptureStderr();
     attempt();
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(reports, 0) << "no word to analytics of a change undone";
     refuseWrites(std::nullopt);
     EXPECT_EQ(std::pair(_shownGold, _shownGems), std::pair(100, 10));
 
@@ -193,6 +196,7 @@ TEST_F(EconomyTest, WhatCannotBeSavedIsForgottenAsWell) {
   }
   claimWalk();
   EXPECT_EQ(_save.getInt(SaveKey::Gold), 150) << "the reward is still there to claim";
+  EXPECT_EQ(reports, 1);
 }
 
 TEST_F(EconomyTest, TasksLastAsLongAsTheLoginRewardStaysClaimed) {

@@ -12,6 +12,7 @@
 #include "game/data/SaveDatabase.h"
 #include "game/data/SaveManager.h"
 #include "support/GameTest.h"
+#include "support/RefusingDisk.h"
 
 namespace files = engine::files;
 
@@ -113,9 +114,9 @@ TEST_F(SaveManagerTest, ATransactionThatFailsLeavesNoTrace) {
   const std::function<void()> failures[] = {[] { save().setInt(SaveKey::Gem, 1); }, [] { throw std::exception(); }};
   for (const auto& failure : failures) {
     try {
-      const SaveManager::Transaction outer;
+      const SaveManager::Transaction outer(SaveManager::Change::Paid);
       {
-        const SaveManager::Transaction inner;
+        const SaveManager::Transaction inner(SaveManager::Change::Earned);
         save().setInt(SaveKey::Gold, 0);
       }
       failure();
@@ -125,11 +126,62 @@ TEST_F(SaveManagerTest, ATransactionThatFailsLeavesNoTrace) {
   }
 }
 
+class SaveManagerRefusalTest : public SaveManagerTest, public testing::WithParamInterface<RefusingDisk::Kind> {
+ protected:
+  static inline int _refusals = 0;
+};
+
+// From the first start, with no save yet, to the folder taking writes again: what a new start then reads.
+TEST_P(SaveManagerRefusalTest, KeepsWhatWasEarnedUntilTheDiskTakesIt) {
+  RefusingDisk disk(files::getWritablePath(), GetParam());
+  if (!disk.isMounted()) GTEST_SKIP() << "no mounts here";
+  SaveManager::_onRefused = [] { ++_refusals; };
+  disk.refuse();
+  testing::internal::CaptureStderr();
+  save().init();
+  if (save().getInt(SaveKey::Gold, -1) == -1) save().setInt(SaveKey::Gold, 5000);
+  EXPECT_EQ(Commons::addGold(200), 5200);
+  {
+    SaveManager::Transaction purchase(SaveManager::Change::Paid);
+    Commons::addGold(-100);
+    save().addInt(SaveKey::OwnedSkins, 4);
+    EXPECT_FALSE(purchase.commit());
+  }
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 5200);
+  EXPECT_EQ(save().getIntVec(SaveKey::OwnedSkins), std::vector{0});
+  EXPECT_EQ(_refusals, 1) << "once, until a write has worked";
+
+  disk.allow();
+  save().setInt(SaveKey::SelectedSkin, 2);
+  disk.refuse();
+  save().setInt(SaveKey::SelectedSkin, 3);
+  EXPECT_EQ(_refusals, 2);
+  disk.allow();
+  testing::internal::GetCapturedStderr();
+
+  const auto file = connect();
+  std::optional<double> gold, skin;
+  std::optional<SaveDatabase::Bytes> skins;
+  std::optional<std::string> inventory;
+  file->read(static_cast<int>(SaveKey::Gold), gold);
+  file->read(static_cast<int>(SaveKey::SelectedSkin), skin);
+  file->read(static_cast<int>(SaveKey::OwnedSkins), skins);
+  file->read(static_cast<int>(SaveKey::Inventory), inventory);
+  EXPECT_EQ(gold, 5200);
+  EXPECT_EQ(skin, 2) << "the last refused value waits for the next write";
+  EXPECT_EQ(skins, SaveDatabase::Bytes(4, 0));
+  EXPECT_EQ(inventory, "{}");
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SaveManagerRefusalTest,
+                         testing::Values(RefusingDisk::Kind::ReadOnly, RefusingDisk::Kind::Full),
+                         [](const auto& kind) { return kind.param == RefusingDisk::Kind::Full ? "Full" : "ReadOnly"; });
+
 /// Trades gold for gems for ever, and writes a byte to the pipe once the first trade is saved.
 [[noreturn]] void tradeUntilKilled(int pipe) {
   for (bool first = true;; first = false) {
     {
-      const SaveManager::Transaction trade;
+      const SaveManager::Transaction trade(SaveManager::Change::Paid);
       Commons::addGold(-1);
       Commons::addGem(1);
     }

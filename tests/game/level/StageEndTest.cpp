@@ -62,7 +62,7 @@ TEST_F(StageEndTest, CoinsThatCouldNotBeSavedAreSavedWithTheNextOnes) {
   play("tap pauseButton; tap btnResume");
   testing::internal::GetCapturedStderr();
   save.execSql("DROP TRIGGER refuse;");
-  EXPECT_EQ(number("gold"), gold);
+  EXPECT_EQ(number("gold"), gold + 1) << "the player's, though not yet saved";
   broadcast(events::kEarnCoin);
   play("tap pauseButton; tap btnResume");
   EXPECT_EQ(number("gold"), gold + 2);

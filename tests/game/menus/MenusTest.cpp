@@ -1,10 +1,14 @@
 #include "../ui/ScreenTest.h"
+#include "BuildSettings.h"
 #include "engine/base/Calendar.h"
+#include "engine/files/Files.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
+#include "game/data/Commons.h"
 #include "game/data/DailyTaskManager.h"
 #include "game/data/InventoryManager.h"
+#include "game/data/SaveDatabase.h"
 #include "game/data/SaveManager.h"
 #include "game/data/Skins.h"
 #include "game/level/StageProgress.h"
@@ -16,6 +20,7 @@
 #include "game/ui/CommonLayer.h"
 #include "game/ui/Navigation.h"
 #include "sdk/device/Device.h"
+#include "support/RefusingDisk.h"
 
 namespace {
 
@@ -161,6 +166,53 @@ TEST_F(MenusTest, FreeGemsArePaidEvenIfTheScreenHasGoneAndThenRunOut) {
   EXPECT_TRUE(runUntil([] { return stack() == "Common* Dialog"; }));
   EXPECT_FALSE(CommonLayer::_instance->require("btnWatch")->isVisible());
   EXPECT_EQ(save().getInt(SaveKey::FreeGemVideos), 0);
+}
+
+// The data folder refuses writes for real, and then takes them again.
+TEST_F(MenusTest, NothingUnpaidIsGivenOrThankedForAndNothingEarnedIsLost) {
+  RefusingDisk disk(engine::files::getWritablePath(), RefusingDisk::Kind::ReadOnly);
+  if (!disk.isMounted()) GTEST_SKIP() << "no mounts here";
+  FireUtils::init();
+  pelmora::admob::init();
+  runSeconds(2);
+  save().setInt(SaveKey::Gold, 1000);
+  save().setInt(SaveKey::Gem, 50);
+  save().setString(SaveKey::DailyRewardTime, "");
+  disk.refuse();
+  testing::internal::CaptureStderr();
+
+  goHome();
+  runSeconds(1);
+  EXPECT_FALSE(Commons::checkDailyReward()) << "claimed, and paid";
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 1200);
+  pressBack();
+  startVideo();
+  EXPECT_TRUE(runUntil([] { return save().getInt(SaveKey::Gem) > 50; }));
+  runSeconds(1);
+  EXPECT_EQ(stack(), "Common") << "the gems are kept, but no word of a save";
+  const int gems = save().getInt(SaveKey::Gem);
+
+  navigation::openShop();
+  choose("btnItem");
+  choose("itempack_2_gold");
+  EXPECT_EQ(stack(), "Common") << "no thanks for what was not paid";
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 1200);
+  EXPECT_EQ(InventoryManager::_singleton->getGameItemByType(GameItemType::Mushroom).count, 0);
+
+  disk.allow();
+  save().setInt(SaveKey::SelectedSkin, 0);
+  testing::internal::GetCapturedStderr();
+  const auto file = SaveDatabase::open(engine::files::getWritablePath() + "data.db", build::kSavePassword);
+  std::optional<double> gold, gem;
+  std::optional<std::string> claim, inventory;
+  file->read(static_cast<int>(SaveKey::Gold), gold);
+  file->read(static_cast<int>(SaveKey::Gem), gem);
+  file->read(static_cast<int>(SaveKey::DailyRewardTime), claim);
+  file->read(static_cast<int>(SaveKey::Inventory), inventory);
+  EXPECT_EQ(gold, 1200);
+  EXPECT_EQ(gem, gems);
+  EXPECT_NE(claim.value_or(""), "");
+  EXPECT_EQ(inventory.value_or("{}").find("item_mushroom"), std::string::npos);
 }
 
 TEST_F(MenusTest, OnlyFiveStarsOpenTheStore) {

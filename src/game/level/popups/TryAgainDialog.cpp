@@ -41,7 +41,8 @@ void TryAgainDialog::tryagainButtonHandler() {
     return;
   }
   ui::playClickSound();
-  InventoryManager::_singleton->addItem(GameItemType::Life, -1);
+  // A life that could not be paid for is not given.
+  if (!InventoryManager::_singleton->addItem(GameItemType::Life, -1)) return;
   resetGame();
 }
 

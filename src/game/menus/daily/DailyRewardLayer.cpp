@@ -64,17 +64,21 @@ Node* DailyRewardLayer::addItem(int index, const Config& reward) {
   menu::addText(*slot, format("x%d", reward.getInt("rewardValue")), kAmountLook);
   Node* tick = menu::addImage(*slot, "dailyreward_ic_complete", kTickPosition);
   tick->setVisible(index < _day);
-  if (index == _day && _claimDue) {
+  if (index == _day && _claimDue && claim(reward)) {
     slot->setZOrder(1);
     stamp(*tick);
-    claim(reward);
   }
   return slot;
 }
 
-void DailyRewardLayer::claim(const Config& reward) const {
-  const SaveManager::Transaction claim;
-  SaveManager::_singleton->setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now()));
-  SaveManager::_singleton->setInt(SaveKey::DailyRewardDay, _day + 1);
-  Commons::claimReward(typeOf(reward), reward.getInt("rewardValue"));
+bool DailyRewardLayer::claim(const Config& reward) const {
+  {
+    // The reward and its stamp together: kept until the file takes them, should it refuse them now.
+    const SaveManager::Transaction claim(SaveManager::Change::Earned);
+    SaveManager::_singleton->setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now()));
+    SaveManager::_singleton->setInt(SaveKey::DailyRewardDay, _day + 1);
+    Commons::claimReward(typeOf(reward), reward.getInt("rewardValue"));
+  }
+  // Undone only when built on a value that could not be read; then it is still due.
+  return !Commons::checkDailyReward();
 }

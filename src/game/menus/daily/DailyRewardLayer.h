@@ -15,7 +15,8 @@ class DailyRewardLayer : public BaseLayer {
  private:
   /// Builds a day's slot, and claims that day if it is today.
   Node* addItem(int index, const Config& reward);
-  void claim(const Config& reward) const;
+  /// False when the claim did not stand, and is still due.
+  bool claim(const Config& reward) const;
 
   int _day = 0;  // the next to be claimed, from 0
   bool _claimDue = false;

@@ -144,13 +144,11 @@ void InventoryLayer::onSkinPurchaseConfirmed(int skin, int price) {
     return askOverPreview("buy_gem_confirm",
                           [] { CommonLayer::_instance->goScene(create<ShopLayer>(ShopLayer::kGoldTab)); });
   }
-  {
-    const SaveManager::Transaction purchase;
-    Commons::updateGemText(Commons::addGem(-price));
-    SaveManager::_singleton->addInt(SaveKey::OwnedSkins, skin);
-  }
+  SaveManager::Transaction purchase(SaveManager::Change::Paid);
+  Commons::updateGemText(Commons::addGem(-price));
+  SaveManager::_singleton->addInt(SaveKey::OwnedSkins, skin);
   // A purchase that could not be saved did not happen.
-  if (!Skins::isOwned(skin)) return;
+  if (!purchase.commit()) return;
   _rows[skin]->unlock();
   setEquipCostume(skin);
 }

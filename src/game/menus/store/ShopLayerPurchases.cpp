@@ -9,9 +9,10 @@
 void ShopLayer::onBuyGoldPack(int gemCost, int gold) {
   ui::playClickSound();
   if (!checkFunds(SaveKey::Gem, gemCost)) return;
-  const SaveManager::Transaction purchase;
+  SaveManager::Transaction purchase(SaveManager::Change::Paid);
   ShopManager::getInstance()->addGem(-gemCost);
   ShopManager::getInstance()->addGold(gold);
+  if (!purchase.commit()) return;
   menu::showMessage(localized("purchased_gold_success", gold), true);
   SoundUtils::playSound("sfx/sfx_get_coin_diamond.mp3");
 }
@@ -19,19 +20,21 @@ void ShopLayer::onBuyGoldPack(int gemCost, int gold) {
 void ShopLayer::onBuyItemPackWithGold(int goldCost, const std::vector<Config>& items) {
   ui::playClickSound();
   if (!checkFunds(SaveKey::Gold, goldCost)) return;
-  SoundUtils::playSound("sfx/sfx_get_daylyreward.mp3");
-  const SaveManager::Transaction purchase;
+  SaveManager::Transaction purchase(SaveManager::Change::Paid);
   ShopManager::getInstance()->addGold(-goldCost);
   ShopManager::getInstance()->addItemToInventory(items);
+  if (!purchase.commit()) return;
+  SoundUtils::playSound("sfx/sfx_get_daylyreward.mp3");
   menu::showMessage(localized("purchased_item_success"));
 }
 
 void ShopLayer::onBuyItemPackWithGem(int gemCost, const std::vector<Config>& items) {
   ui::playClickSound();
   if (!checkFunds(SaveKey::Gem, gemCost)) return;
-  const SaveManager::Transaction purchase;
+  SaveManager::Transaction purchase(SaveManager::Change::Paid);
   ShopManager::getInstance()->addGem(-gemCost);
   ShopManager::getInstance()->addItemToInventory(items);
+  if (!purchase.commit()) return;
   menu::showMessage(localized("purchased_item_success"));
 }
 
