@@ -40,12 +40,12 @@ SaveManager::Transaction::~Transaction() { end(); }
 bool SaveManager::Transaction::commit() { return end(); }
 
 bool SaveManager::Transaction::end() {
-  if (std::exchange(_ended, true)) return false;
+  if (std::exchange(_ended, true)) return _stored;
   SaveManager& save = *_singleton;
   // A change cut short by an exception is not the player's, earned or not.
   if (std::uncaught_exceptions() > _exceptionsAtStart) save._transactionFailed = save._mustUndo = true;
-  if (--save._transactionDepth > 0) return !save._transactionFailed;
-  return save.finish();
+  _stored = --save._transactionDepth > 0 ? !save._transactionFailed : save.finish();
+  return _stored;
 }
 
 void SaveManager::Transaction::onRollBack(std::function<void()> undo) const {

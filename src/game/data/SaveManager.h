@@ -62,6 +62,7 @@ class SaveManager : public Singleton<SaveManager> {
 
     int _exceptionsAtStart;
     bool _ended = false;
+    bool _stored = false;
   };
 
   /// Hears that the file refused a change, once until a write has worked again. May come on a worker.
@@ -88,8 +89,6 @@ class SaveManager : public Singleton<SaveManager> {
   Bytes getData(SaveKey key);
   /// Whether the latest read of the key failed, as opposed to finding a value or finding none.
   bool isUnreadable(SaveKey key) const { return _unreadableKeys.contains(static_cast<int>(key)); }
-  /// Whether anything the player earned still waits for the file to take it.
-  bool hasUnsaved() const { return !_unsaved.empty(); }
 
   void setInt(SaveKey key, int value) { setDouble(key, value); }
   void setBool(SaveKey key, bool value) { setDouble(key, value); }

@@ -156,19 +156,24 @@ TEST_P(SaveManagerRefusalTest, KeepsWhatWasEarnedUntilTheDiskTakesIt) {
   disk.refuse();
   save().setInt(SaveKey::SelectedSkin, 3);
   EXPECT_EQ(_refusals, 2);
+  EXPECT_EQ(save().getInt(SaveKey::Gem), 0) << "read through a file opened anew while the folder refuses writes";
   disk.allow();
+  save().setInt(SaveKey::Gem, 7);
+  EXPECT_EQ(_refusals, 2) << "the folder takes writes again, with no restart";
   testing::internal::GetCapturedStderr();
 
   const auto file = connect();
-  std::optional<double> gold, skin;
+  std::optional<double> gold, skin, gems;
   std::optional<SaveDatabase::Bytes> skins;
   std::optional<std::string> inventory;
   file->read(static_cast<int>(SaveKey::Gold), gold);
   file->read(static_cast<int>(SaveKey::SelectedSkin), skin);
+  file->read(static_cast<int>(SaveKey::Gem), gems);
   file->read(static_cast<int>(SaveKey::OwnedSkins), skins);
   file->read(static_cast<int>(SaveKey::Inventory), inventory);
   EXPECT_EQ(gold, 5200);
-  EXPECT_EQ(skin, 2) << "the last refused value waits for the next write";
+  EXPECT_EQ(skin, 3) << "a refused value goes with the next write";
+  EXPECT_EQ(gems, 7);
   EXPECT_EQ(skins, SaveDatabase::Bytes(4, 0));
   EXPECT_EQ(inventory, "{}");
 }
