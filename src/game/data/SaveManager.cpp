@@ -63,7 +63,8 @@ SaveManager::~SaveManager() = default;
 template <typename T>
 std::optional<T> SaveManager::read(int key) {
   std::optional<T> value = readUnsaved<T>(key);
-  if (value || (openDb() ? _db->read(key, value) : holdsNothing())) {
+  // Nothing to open for a save that holds nothing yet: on a full disk each try to open it costs the key's derivation.
+  if (value || (!_db && holdsNothing()) || (openDb() && _db->read(key, value))) {
     _unreadableKeys.erase(key);
   } else {
     _unreadableKeys.insert(key);
