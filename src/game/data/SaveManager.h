@@ -43,7 +43,7 @@ class SaveManager : public Singleton<SaveManager> {
   class Transaction {
    public:
     explicit Transaction(Change change);
-    /// Commits, unless it has been or a write failed or an exception is leaving the scope.
+    /// Commits, unless it has ended already, a write failed or an exception is leaving the scope.
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "BuildSettings.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -75,7 +76,7 @@ TEST_P(RefusedSaveTest, NothingEarnedIsLostAndNothingUnpaidIsGiven) {
   InventoryManager::_singleton->addItem(GameItemType::Mushroom, 1);
   play("stage 1-1; wait 10");
   const std::string form = state("hero_form");
-  play("tap bagBtn; wait 30; tap userBtn_1; wait 30");
+  play(engine::format("tap bagBtn; wait 30; tap userBtn_%d; wait 30", static_cast<int>(GameItemType::Mushroom)));
   EXPECT_EQ(state("hero_form"), form) << "a mushroom that could not be paid for";
   EXPECT_EQ(InventoryManager::_singleton->getGameItemByType(GameItemType::Mushroom).count, 1);
 
@@ -89,6 +90,7 @@ TEST_P(RefusedSaveTest, NothingEarnedIsLostAndNothingUnpaidIsGiven) {
   _disk.allow();
   play("stage 1-2; wait 10; tap pauseButton");
   testing::internal::GetCapturedStderr();
+  // The starting gold and the coin; the mushroom given while the folder refused writes, and kept.
   const std::string kept = restart("until ready true\nexpect gold 5001\nexpect items " + state("items") +
                                    "\nstage 1-1\nexpect stars " + stars + "\nstate\n");
   EXPECT_NE(kept.find(R"("stage":"1-1")"), std::string::npos) << kept;
