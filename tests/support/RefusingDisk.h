@@ -17,7 +17,7 @@ class RefusingDisk {
   RefusingDisk(const RefusingDisk&) = delete;
   RefusingDisk& operator=(const RefusingDisk&) = delete;
 
-  /// False where this process may not mount, which a test takes as a reason to skip.
+  /// False where this process may not mount: neither root nor allowed user namespaces.
   bool isMounted() const { return _mounted; }
   void refuse();
   void allow();

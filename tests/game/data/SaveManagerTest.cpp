@@ -134,7 +134,7 @@ class SaveManagerRefusalTest : public SaveManagerTest, public testing::WithParam
 // From the first start, with no save yet, to the folder taking writes again: what a new start then reads.
 TEST_P(SaveManagerRefusalTest, KeepsWhatWasEarnedUntilTheDiskTakesIt) {
   RefusingDisk disk(files::getWritablePath(), GetParam());
-  if (!disk.isMounted()) GTEST_SKIP() << "no mounts here";
+  ASSERT_TRUE(disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
   SaveManager::_onRefused = [] { ++_refusals; };
   disk.refuse();
   testing::internal::CaptureStderr();

@@ -66,7 +66,7 @@ class RefusedSaveTest : public testing::TestWithParam<RefusingDisk::Kind> {
 };
 
 TEST_P(RefusedSaveTest, NothingEarnedIsLostAndNothingUnpaidIsGiven) {
-  if (!_disk.isMounted()) GTEST_SKIP() << "no mounts here";
+  ASSERT_TRUE(_disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
   _disk.refuse();
   testing::internal::CaptureStderr();
   _game.emplace(playtest::Options{.dataFolder = _data.getPath()});

@@ -171,7 +171,7 @@ TEST_F(MenusTest, FreeGemsArePaidEvenIfTheScreenHasGoneAndThenRunOut) {
 // The data folder refuses writes for real, and then takes them again.
 TEST_F(MenusTest, NothingUnpaidIsGivenOrThankedForAndNothingEarnedIsLost) {
   RefusingDisk disk(engine::files::getWritablePath(), RefusingDisk::Kind::ReadOnly);
-  if (!disk.isMounted()) GTEST_SKIP() << "no mounts here";
+  ASSERT_TRUE(disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
   FireUtils::init();
   pelmora::admob::init();
   runSeconds(2);
