@@ -15,7 +15,7 @@ ASSET_PACKAGES=(
 )
 
 CHECK_PACKAGES=(
-  git clang clang-format black python3-pyflakes
+  git clang clang-format black python3-pyflakes openjdk-17-jdk-headless
   tiled xvfb xauth xdotool x11-utils desktop-file-utils libglib2.0-bin
 )
 

@@ -1,5 +1,6 @@
 #include "engine/threads/MainThread.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace {
 struct Queue {
   std::mutex mutex;
   std::vector<std::function<void()>> functions;
+  std::size_t mostWaiting = 0;
 };
 
 std::vector<std::function<void()>> takeAll() {
@@ -26,6 +28,7 @@ void post(std::function<void()> function) {
   auto& queue = immortal<Queue>();
   const std::scoped_lock lock(queue.mutex);
   queue.functions.push_back(std::move(function));
+  queue.mostWaiting = std::max(queue.mostWaiting, queue.functions.size());
 }
 
 void drain() {
@@ -33,5 +36,11 @@ void drain() {
 }
 
 void discard() { takeAll(); }
+
+std::size_t getMostWaiting() {
+  auto& queue = immortal<Queue>();
+  const std::scoped_lock lock(queue.mutex);
+  return queue.mostWaiting;
+}
 
 }  // namespace engine::mainThread

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 /// How other threads hand their results to the game.
@@ -13,5 +14,8 @@ void drain();
 
 /// Forgets what has been posted.
 void discard();
+
+/// The most functions that have waited at once, which a thread that posts faster than the ticks drain would raise.
+std::size_t getMostWaiting();
 
 }  // namespace engine::mainThread

@@ -16,7 +16,6 @@ using AdShow = Analytics::AdShow;
 using AdType = Analytics::AdType;
 
 constexpr int kLowMemory = 1536;  // megabytes; a device needs more than this for ads
-constexpr int kFullReward = 1;
 // Where a build has four interstitial slots, the last stands in for the one before it.
 constexpr int kPairedSlot = 2;
 constexpr int kSpareSlot = 3;

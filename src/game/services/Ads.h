@@ -12,6 +12,9 @@ namespace pelmora::admob {
 
 enum class AdStatus { None, Idle, Loading, Loaded, Showing };
 
+/// The amount of a rewarded video's close that earns its reward.
+inline constexpr int kFullReward = 1;
+
 /// Comes after FireUtils::init(). Ads stay off when remote configuration says so or the device is short of memory.
 void init();
 void setTestDeviceIds(const std::vector<std::string>& ids);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ServicesTest.h"
+#include "engine/threads/MainThread.h"
 #include "engine/threads/Worker.h"
 #include "engine/widgets/Widget.h"
 #include "game/services/Ads.h"
@@ -126,6 +127,49 @@ TEST_F(AdsTest, ADeviceShortOfMemoryIsAnsweredAtOnce) {
   run(3);
   admob::showRewarded(0, [this](bool rewarded) { _rewarded = rewarded; });
   EXPECT_EQ(_rewarded, false);
+}
+
+TEST_F(AdsTest, ClosesThatArriveBeforeATickPayOnceAndPayIfAnyOfThemDoes) {
+  start();
+  const std::vector<std::vector<int>> cases = {{1}, {0}, {1, 0}, {0, 1, 0}, {0, 2}};
+  for (const auto& amounts : cases) {
+    int calls = 0;
+    bool paid = false;
+    loadRewarded();
+    admob::showRewarded(0, [&](bool rewarded) {
+      ++calls;
+      paid = rewarded;
+    });
+    for (const int amount : amounts) Java_com_pelmora_AdmobHelper_nativeOnRewardedClosed(nullptr, nullptr, 0, amount);
+    run(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(paid, std::ranges::count(amounts, 1) > 0) << testing::PrintToString(amounts);
+    ASSERT_TRUE(waitUntil(card));
+    tapClose();
+    run(3);
+  }
+}
+
+TEST_F(AdsTest, AFloodOfNoticesWaitsOnceForEachSlotAndLeavesTheNewestLoad) {
+  start();
+  loadRewarded();
+  const std::size_t before = engine::mainThread::getMostWaiting();
+  constexpr int kFlood = 100'000;
+  for (int i = 0; i < kFlood; ++i) {
+    const int index = i % 4 - 1;  // the two slots, and one stray on each side
+    const bool loaded = i % 2;
+    Java_com_pelmora_AdmobHelper_nativeOnInitialized(nullptr, nullptr);
+    Java_com_pelmora_AdmobHelper_nativeOnBannerLoaded(nullptr, nullptr, loaded);
+    Java_com_pelmora_AdmobHelper_nativeOnInterstitialLoaded(nullptr, nullptr, index, loaded);
+    Java_com_pelmora_AdmobHelper_nativeOnInterstitialClosed(nullptr, nullptr, index);
+    Java_com_pelmora_AdmobHelper_nativeOnRewardedClosed(nullptr, nullptr, index, 0);
+    Java_com_pelmora_AdmobHelper_nativeOnRewardedLoaded(nullptr, nullptr, index, loaded);
+  }
+  // Each of the six for each of two slots, at most, beside what the game had waiting.
+  EXPECT_LE(engine::mainThread::getMostWaiting(), before + 12);
+  run();
+  EXPECT_TRUE(admob::hasRewarded(0));
+  EXPECT_FALSE(admob::hasRewarded(1)) << "its newest load failed";
 }
 
 TEST_F(AdsTest, StrayNotificationsDoNoHarm) {
