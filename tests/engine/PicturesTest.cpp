@@ -83,6 +83,47 @@ std::string writeInterlacedPng(const Image& image) {
   return bytes;
 }
 
+std::string bigEndian(std::uint32_t number, int bytes) {
+  std::string text;
+  for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) text += static_cast<char>(number >> shift & 0xff);
+  return text;
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+  const std::string typed = type + data;
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return bigEndian(static_cast<std::uint32_t>(data.size()), 4) + typed + bigEndian(static_cast<std::uint32_t>(crc), 4);
+}
+
+/// The header of an RGBA PNG of that size, over a few rows of data.
+std::string lyingPng(std::uint32_t width, std::uint32_t height, bool interlaced) {
+  const std::string header = bigEndian(width, 4) + bigEndian(height, 4) + "\x08\x06\0\0"s + char(interlaced);
+  std::string rows(compressBound(4000), 0);
+  uLongf size = rows.size();
+  compress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(std::string(4000, 0).data()),
+           4000);
+  rows.resize(size);
+  return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", rows) + pngChunk("IEND", "");
+}
+
+std::string jpegSegment(char marker, const std::string& data) {
+  return "\xff"s + marker + bigEndian(static_cast<std::uint32_t>(data.size() + 2), 2) + data;
+}
+
+/// A grey baseline JPEG of that size, whose data stops after a few bytes: a decoder makes up the rest. `padding` bytes
+/// of comment come first.
+std::string lyingJpeg(std::uint16_t width, std::uint16_t height, std::size_t padding = 0) {
+  std::string comments;
+  for (std::size_t left = padding; left > 0; left -= std::min<std::size_t>(left, 60000)) {
+    comments += jpegSegment('\xfe', std::string(std::min<std::size_t>(left, 60000), 'x'));
+  }
+  const std::string quantization = jpegSegment('\xdb', '\0' + std::string(64, 1));
+  const std::string frame =
+      jpegSegment('\xc0', "\x08"s + bigEndian(height, 2) + bigEndian(width, 2) + "\x01\x01\x11\0"s);
+  const std::string scan = jpegSegment('\xda', "\x01\x01\0\0\x3f\0"s);
+  return "\xff\xd8" + comments + quantization + frame + scan + std::string(16, 0) + "\xff\xd9";
+}
+
 /// Taller than a band of decoding: clear sky, then ground that is solid across the bands' seams, then a faint haze.
 Image banded() {
   Image image(600, 1000);
@@ -226,6 +267,24 @@ TEST_F(PicturesTest, DamagedFilesAreReportedAndShowNothing) {
   scene()->createChild<Sprite>("absent");
   EXPECT_EQ(diagnostics::getMissing().size(), damaged.size() + 2);
   EXPECT_EQ(Screenshot().getStats().drawCalls, 0);
+}
+
+// A header may claim far more than its file holds, and a decoder would take the memory and the time that it claims.
+TEST_F(PicturesTest, APictureLargerThanItsFileCanHoldIsRefusedBeforeItIsDecoded) {
+  const std::vector<Color> clear(2048 * 2048);
+  const std::pair<const char*, std::string> refused[] = {
+      {"interlaced, over the limit", lyingPng(8192, 8192, true)},
+      {"in the limit, from a hundred bytes", lyingPng(4000, 4000, false)},
+      {"a JPEG from a hundred bytes", lyingJpeg(4000, 4000)},
+      {"a JPEG with the bytes for it, but over the limit", lyingJpeg(5000, 5000, 50'000)},
+  };
+  for (const auto& [lie, bytes] : refused) EXPECT_EQ(ImageReader::open(bytes), nullptr) << lie;
+
+  const std::pair<const char*, std::string> believed[] = {
+      {"a small JPEG", lyingJpeg(64, 64)},
+      {"the most that a PNG packs into its length", writePng(PNG_FORMAT_RGBA, 2048, clear.data(), {}, 2048)},
+  };
+  for (const auto& [truth, bytes] : believed) EXPECT_NE(ImageReader::open(bytes), nullptr) << truth;
 }
 
 TEST_F(PicturesTest, EmptyingTheCachesSparesWhatIsInUse) {

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <mutex>
@@ -21,6 +22,18 @@ constexpr std::size_t kMaxPvrSize = 64 << 20;
 // A palette leaves solid areas a shade short of opaque, which would have them blended.
 constexpr std::uint8_t kAsGoodAsOpaque = 252;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+// Deflate packs at most 258 bytes into 2 bits.
+constexpr double kMostInflatedBytesPerByte = 1032;
+// Every 8 x 8 block of a JPEG's sharpest component takes at least one bit of Huffman code.
+constexpr double kMostJpegPixelsPerByte = 64 * 8;
+
+/// What a file's header says before a decoder has taken any memory for it.
+struct Claim {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  /// The fewest bytes that a file of that size could take; 0 where the coding gives no such bound.
+  double leastBytes = 0;
+};
 
 /// The header of version 3, little-endian.
 struct PvrHeader {
@@ -31,7 +44,69 @@ struct PvrHeader {
 };
 
 bool isSaneSize(std::int64_t width, std::int64_t height) {
-  return std::min(width, height) > 0 && std::max(width, height) <= Image::kMaxSide;
+  return std::min(width, height) > 0 && std::max(width, height) <= Image::kMaxSide &&
+         width * height <= Image::kMaxPixels;
+}
+
+std::int64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  std::int64_t number = 0;
+  for (std::size_t i = at; i < at + length; ++i) number = number << 8 | static_cast<std::uint8_t>(bytes[i]);
+  return number;
+}
+
+/// From the IHDR chunk, which comes first.
+std::optional<Claim> claimOfPng(std::string_view bytes) {
+  constexpr std::size_t kHeaderEnd = 26;
+  if (bytes.size() < kHeaderEnd || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  const auto depth = static_cast<int>(bigEndian(bytes, 24, 1));
+  // Grey, -, RGB, palette, grey and alpha, -, RGBA.
+  constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+  const auto colourType = static_cast<std::size_t>(bigEndian(bytes, 25, 1));
+  if (colourType >= std::size(kChannels) || kChannels[colourType] == 0) return std::nullopt;
+  Claim claim{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+  const double bitsPerRow = static_cast<double>(claim.width) * depth * kChannels[colourType];
+  claim.leastBytes = std::ceil(bitsPerRow / 8) * static_cast<double>(claim.height) / kMostInflatedBytesPerByte;
+  return claim;
+}
+
+bool isFrameMarker(int marker) {
+  // 0xc4, 0xc8 and 0xcc are tables and a reserved marker.
+  return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+/// From the frame header, found by walking the segments before it.
+std::optional<Claim> claimOfJpeg(std::string_view bytes) {
+  std::size_t at = 2;  // past the start of the image
+  while (at + 1 < bytes.size()) {
+    if (bytes[at] != '\xff') return std::nullopt;
+    const auto marker = static_cast<int>(bigEndian(bytes, at + 1, 1));
+    if (marker == 0xff) {  // padding before a marker
+      ++at;
+      continue;
+    }
+    at += 2;
+    if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) continue;  // markers without a segment
+    // The image ends, or its data begins, with no frame.
+    if (marker == 0xd9 || marker == 0xda || at + 2 > bytes.size()) return std::nullopt;
+    if (isFrameMarker(marker)) {
+      // Its length, the precision, then the height and the width.
+      if (at + 7 > bytes.size()) return std::nullopt;
+      Claim claim{bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 3, 2)};
+      // Arithmetic coding, from 0xc9 on, can take less than a bit for a block.
+      if (marker < 0xc9) claim.leastBytes = static_cast<double>(claim.width * claim.height) / kMostJpegPixelsPerByte;
+      return claim;
+    }
+    const std::int64_t length = bigEndian(bytes, at, 2);
+    if (length < 2) return std::nullopt;
+    at += static_cast<std::size_t>(length);
+  }
+  return std::nullopt;
+}
+
+/// Whether the picture is of a size that the game could ship, in a file that could hold it. A lying header would
+/// otherwise have the decoder take all the memory and the time that it claims.
+bool isBelievable(const std::optional<Claim>& claim, std::string_view bytes) {
+  return claim && isSaneSize(claim->width, claim->height) && claim->leastBytes <= static_cast<double>(bytes.size());
 }
 
 void loadCodecs() {
@@ -112,6 +187,7 @@ struct PngStream {
 class PngReader final : public ImageReader {
  public:
   static std::unique_ptr<ImageReader> open(std::string_view bytes) {
+    if (!isBelievable(claimOfPng(bytes), bytes)) return nullptr;
     auto stream = std::make_unique<PngStream>(bytes);
     if (!stream->readHeader()) return nullptr;
     const auto width = png_get_image_width(stream->png, stream->info);
@@ -155,6 +231,7 @@ class PngReader final : public ImageReader {
 class SurfaceReader final : public ImageReader {
  public:
   static std::unique_ptr<ImageReader> open(std::string_view bytes) {
+    if (!bytes.starts_with("\xff\xd8") || !isBelievable(claimOfJpeg(bytes), bytes)) return nullptr;
     loadCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ class Image {
  public:
   /// Anything larger is taken for a damaged file.
   static constexpr int kMaxSide = 8192;
+  /// Nor may a file hold a picture of more pixels than this: five times the largest that the game ships, a zone's
+  /// tile sheet of 2016 x 1596.
+  static constexpr std::int64_t kMaxPixels = 4096 * 4096;
 
   Image() = default;
   Image(int width, int height, Color fill = kTransparent);
