@@ -33,10 +33,17 @@ std::string shortestText(T number) {
 
 }  // namespace
 
+struct Value::SourcedMap {
+  ValueMap entries;
+  std::string source;
+};
+
 Value::Value(const char* value) : Value(std::string(value)) {}
 Value::Value(std::string value) : _type(Type::String), _payload(std::make_shared<std::string>(std::move(value))) {}
 Value::Value(ValueVector value) : _type(Type::Vector), _payload(std::make_shared<ValueVector>(std::move(value))) {}
-Value::Value(ValueMap value) : _type(Type::Map), _payload(std::make_shared<ValueMap>(std::move(value))) {}
+Value::Value(ValueMap value) : Value(std::move(value), {}) {}
+Value::Value(ValueMap value, std::string source)
+    : _type(Type::Map), _payload(std::make_shared<SourcedMap>(SourcedMap{std::move(value), std::move(source)})) {}
 
 const Value& Value::null() { return immortal<const Value>(); }
 
@@ -74,7 +81,9 @@ std::string Value::asString() const {
 
 const ValueVector& Value::asVector() const { return payload<ValueVector>(Type::Vector); }
 
-const ValueMap& Value::asMap() const { return payload<ValueMap>(Type::Map); }
+const ValueMap& Value::asMap() const { return payload<SourcedMap>(Type::Map).entries; }
+
+const std::string& Value::getSource() const { return payload<SourcedMap>(Type::Map).source; }
 
 const Value& Value::operator[](std::string_view key) const {
   const auto entry = asMap().find(key);
@@ -82,8 +91,9 @@ const Value& Value::operator[](std::string_view key) const {
 }
 
 const Value& Value::at(std::string_view key) const {
-  if (!contains(key)) throw std::out_of_range("missing key \"" + std::string(key) + '"');
-  return (*this)[key];
+  if (contains(key)) return (*this)[key];
+  const std::string quoted = '"' + std::string(key) + '"';
+  throw std::out_of_range(getSource().empty() ? "missing key " + quoted : getSource() + " has no " + quoted);
 }
 
 bool Value::operator==(const Value& other) const {

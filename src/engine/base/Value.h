@@ -29,6 +29,9 @@ class Value {
   Value(std::string value);
   Value(ValueVector value);
   Value(ValueMap value);
+  /// A map that says where it was read from, as in `configs/enemies.json: "trodder"`, when a mandatory entry is
+  /// missing.
+  Value(ValueMap value, std::string source);
   Value(const void*) = delete;  // or any pointer would pass as a bool
 
   /// A null value that lives for the whole process.
@@ -50,16 +53,21 @@ class Value {
   std::string asString() const;
   const ValueVector& asVector() const;
   const ValueMap& asMap() const;
+  /// Where a map was read from; empty for one made in code, and for anything else.
+  const std::string& getSource() const;
 
   bool contains(std::string_view key) const { return asMap().contains(key); }
   /// A map's entry, or null.
   const Value& operator[](std::string_view key) const;
-  /// A map's mandatory entry. Throws std::out_of_range, naming the key, when there is none.
+  /// A map's mandatory entry. Throws std::out_of_range, naming the key and where the map was read from, when there is
+  /// none.
   const Value& at(std::string_view key) const;
 
   bool operator==(const Value& other) const;
 
  private:
+  struct SourcedMap;
+
   template <typename T>
   const T& payload(Type type) const;
 

@@ -22,6 +22,30 @@ struct FileCache {
 
 std::string textOf(const rapidjson::Value& json) { return {json.GetString(), json.GetStringLength()}; }
 
+bool isContainer(const rapidjson::Value& json) { return json.IsObject() || json.IsArray(); }
+
+/// As JSONParser::valueFromJsonValue(), with each map told where in the file it lies, as in `"skins"[2]`.
+Value sourced(const rapidjson::Value& json, const std::string& file, const std::string& place) {
+  if (json.IsObject()) {
+    ValueMap map;
+    for (const auto& member : json.GetObject()) {
+      const std::string name = textOf(member.name);
+      const std::string inner = isContainer(member.value) ? place + (place.empty() ? "" : ".") + '"' + name + '"' : "";
+      map.emplace(name, sourced(member.value, file, inner));
+    }
+    return Value(std::move(map), place.empty() ? file : file + ": " + place);
+  }
+  if (json.IsArray()) {
+    ValueVector vector;
+    for (const auto& element : json.GetArray()) {
+      const std::string inner = isContainer(element) ? place + format("[%zu]", vector.size()) : "";
+      vector.push_back(sourced(element, file, inner));
+    }
+    return vector;
+  }
+  return JSONParser::primitiveFromJsonValue(json);
+}
+
 rapidjson::Value jsonString(const std::string& text, JSONParser::Allocator& allocator) {
   return {text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator};
 }
@@ -34,7 +58,8 @@ Value JSONParser::valueFromString(std::string_view text) {
 }
 
 Value JSONParser::valueFromFile(const std::string& path) {
-  return valueFromString(engine::files::read(path).value_or(""));
+  rapidjson::Document document;
+  return engine::readJsonFile(path, document) ? sourced(document, path, "") : Value();
 }
 
 const Value& JSONParser::getValueFromFile(const std::string& path) {

@@ -7,12 +7,15 @@
 
 #include "game/core/Prelude.h"
 
-/// Converts between JSON and values. Bad input gives a null value, never an error. Any thread.
+/// Converts between JSON and values. Bad input gives a null value, never an error, but for a file that is there and
+/// damaged. Any thread.
 class JSONParser {
  public:
   using Allocator = rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>;
 
   static Value valueFromString(std::string_view text);
+  /// Null when there is no such file; throws, naming it, when it is not JSON. Each map that it holds knows where it
+  /// lies in the file, so that a missing entry is named with it.
   static Value valueFromFile(const std::string& path);
   /// As valueFromFile(), but each path is read once and the value lives for the whole process.
   static const Value& getValueFromFile(const std::string& path);

@@ -4,7 +4,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Immortal.h"
-#include "engine/files/Files.h"
 #include "engine/files/Json.h"
 
 namespace {
@@ -23,7 +22,7 @@ void ConfigManager::load() {
   if (!_configs.empty()) return;
   for (const auto& [type, name] : kFileNames) {
     rapidjson::Document document;
-    engine::parseJson(engine::files::read(engine::format("configs/%s.json", name)).value_or(""), document);
+    engine::readJsonFile(engine::format("configs/%s.json", name), document);
     _configs.emplace(type, Config(document));
   }
 }

@@ -9,6 +9,7 @@
 /// The consumable items that the player owns. Every change is saved at once.
 class InventoryManager : public Singleton<InventoryManager> {
  public:
+  /// Throws, naming the entry, when one of "configs/items.json" has no "type".
   void init();
 
   /// Of type None when there is no such item.

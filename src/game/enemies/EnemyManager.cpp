@@ -1,7 +1,5 @@
 #include "game/enemies/EnemyManager.h"
 
-#include <stdexcept>
-
 #include "engine/base/Immortal.h"
 #include "game/core/JSONParser.h"
 #include "game/enemies/EnemyAnimation.h"
@@ -21,9 +19,7 @@ void EnemyManager::addNewEnemyHandler(EnemyType type, Creator creator) {
 
 void EnemyManager::initEnemyConfig() {
   for (const auto& [label, entry] : JSONParser::getValueFromFile(kConfigFile).asMap()) {
-    if (!entry.contains("type"))
-      throw std::out_of_range(format("%s: \"%s\" has no \"type\"", kConfigFile, label.c_str()));
-    _configs.try_emplace(static_cast<EnemyType>(entry["type"].asInt()), entry);
+    _configs.try_emplace(static_cast<EnemyType>(entry.at("type").asInt()), entry);
   }
 }
 

@@ -13,7 +13,7 @@ void ObjectManager::addNewObjectHandler(ObjectType type, Builder builder) {
 
 void ObjectManager::initObjectConfig() {
   for (const auto& [label, config] : JSONParser::getValueFromFile("configs/objects.json").asMap()) {
-    _objectConfigs.try_emplace(static_cast<ObjectType>(config["type"].asInt()), config);
+    _objectConfigs.try_emplace(static_cast<ObjectType>(config.at("type").asInt()), config);
   }
 }
 

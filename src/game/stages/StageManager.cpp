@@ -108,7 +108,8 @@ int StageManager::trackingLevel() {
 Value StageManager::getStageConfig(int zone, int stage) const {
   ValueMap config = _zoneConfigs[format("zone_%d", zone + 1)][format("stage_%d", stage + 1)].asMap();
   config.insert(_defaultConfig.asMap().begin(), _defaultConfig.asMap().end());
-  return config;
+  // What neither has belongs with the defaults.
+  return Value(std::move(config), _defaultConfig.getSource());
 }
 
 TiledMapInfo* StageManager::getTileMap(const std::string& path) {

@@ -1,4 +1,11 @@
+#include <functional>
+#include <stdexcept>
+
 #include "game/core/JSONParser.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/InventoryManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/objects/ObjectManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -30,6 +37,36 @@ TEST_F(Json, ReadsAFileOnce) {
   writeAsset("number.json", "2");
   EXPECT_EQ(JSONParser::getValueFromFile("number.json"), Value(1));
   EXPECT_TRUE(JSONParser::getValueFromFile("absent.json").isNull());
+}
+
+// A data file that the game cannot do without stops it with one line that says where to look.
+TEST_F(Json, AFileThatLacksAnEntryOrIsDamagedIsNamed) {
+  writeAsset("configs/items.json", R"({"item_star": {"type": 0}, "item_mushroom": {"kind": 1}})");
+  writeAsset("configs/objects.json", R"({"coin": {"spine": "coin"}})");
+  writeAsset("configs/stage_maps.json", R"([{"turnsPos": []}, {"pages": [{"turnsPos": []}, {}]}])");
+  writeAsset("configs/enemies.json", R"({"mumpet": {"type": 101, "spine": "mump)");
+  writeAsset("configs/shops.json", "");
+  const auto stageMap = [](std::size_t zone) {
+    return JSONParser::getValueFromFile("configs/stage_maps.json").asVector()[zone];
+  };
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[] { InventoryManager::_singleton->init(); }, R"(configs/items.json: "item_mushroom" has no "type")"},
+      {[] { ObjectManager::getInstance()->initObjectConfig(); }, R"(configs/objects.json: "coin" has no "type")"},
+      {[&] { stageMap(1).at("turnsPos"); }, R"(configs/stage_maps.json: [1] has no "turnsPos")"},
+      {[&] { stageMap(1)["pages"].asVector()[1].at("turnsPos"); },
+       R"(configs/stage_maps.json: [1]."pages"[1] has no "turnsPos")"},
+      {[] { EnemyManager::getInstance()->initEnemyConfig(); },
+       "configs/enemies.json is damaged: Missing a closing quotation mark in string at byte 39"},
+      {[] { ConfigManager::_singleton->load(); }, "configs/shops.json is damaged: it is empty"},
+  };
+  for (const auto& [read, complaint] : cases) {
+    try {
+      read();
+      ADD_FAILURE() << "no complaint: " << complaint;
+    } catch (const std::exception& error) {
+      EXPECT_STREQ(error.what(), complaint);
+    }
+  }
 }
 
 }  // namespace

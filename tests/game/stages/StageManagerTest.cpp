@@ -49,13 +49,13 @@ TEST_F(Stages, AStagesSettingsLieOverTheDefaults) {
   EXPECT_EQ(stages.getStageConfig(1, 1)["finishTime"], Value(100));
 }
 
-TEST_F(Stages, ADamagedFileSaysWhatItLacks) {
+TEST_F(Stages, ADamagedFileSaysWhereItIsDamaged) {
   writeAsset("configs/stages.json", R"({"default": {"stageTime": 300}, "conf)");
   try {
     stages.init();
     ADD_FAILURE() << "a file cut short went unnoticed";
-  } catch (const std::out_of_range& error) {
-    EXPECT_STREQ(error.what(), R"(configs/stages.json has no "default")");
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "configs/stages.json is damaged: Missing a closing quotation mark in string at byte 37");
   }
 }
 

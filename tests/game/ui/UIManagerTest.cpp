@@ -64,7 +64,7 @@ TEST_F(UIManagerTest, ReadsColoursAndRefusesMalformedElements) {
     EXPECT_EQ(screen->getChild<engine::Label>("e")->getTextColor(), colour) << digits;
   }
   EXPECT_TRUE(build(R"({"name": "e", "type": 3})")->getChildren().empty());
-  EXPECT_TRUE(build("not JSON")->getChildren().empty());
+  EXPECT_THROW(build("not JSON"), std::runtime_error);
   EXPECT_THROW(build(R"({"name": "e", "pos": [1]})"), std::runtime_error);
 }
 
