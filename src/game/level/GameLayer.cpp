@@ -56,7 +56,7 @@ bool GameLayer::init() {
   _timeLeft = _config.at("stageTime").asFloat();
   Analytics::Property::setCurrentLevel(getTrackingLevel());
   const TiledMapInfo* mapInfo = stages.getTileMap(_zone, _stage);
-  if (!mapInfo) throw std::runtime_error("the map cannot be read");
+  if (!mapInfo) throw std::runtime_error(stages.describeUnreadableMap(_zone, _stage));
 
   BaseComponent::startMapInit();  // until the scene is entered
   _music = addComponent<MusicComponent>();

@@ -114,8 +114,14 @@ Value StageManager::getStageConfig(int zone, int stage) const {
 
 TiledMapInfo* StageManager::getTileMap(const std::string& path) {
   RefPtr<TiledMapInfo>& map = _tileMapCache[path];
-  if (!map) map = TiledMapInfo::create(path);
+  if (!map) map = TiledMapInfo::create(path, &_tileMapProblems[path]);
   return map;
+}
+
+std::string StageManager::describeUnreadableMap(int zone, int stage) const {
+  const auto problem = _tileMapProblems.find(getMapPath(zone, stage));
+  const bool isKnown = problem != _tileMapProblems.end() && !problem->second.empty();
+  return "the map cannot be read" + (isKnown ? ": " + problem->second : "");
 }
 
 int StageManager::getZoneBG(const TiledMapInfo* map) { return backgroundNumber(map, "zoneIndex"); }

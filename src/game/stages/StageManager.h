@@ -41,7 +41,12 @@ class StageManager : public Singleton<StageManager> {
   /// Null when the map cannot be read. Whoever keeps the map past a purge holds a RefPtr.
   TiledMapInfo* getTileMap(const std::string& path);
   TiledMapInfo* getTileMap(int zone, int stage) { return getTileMap(getMapPath(zone, stage)); }
-  void purgeTileMapCache() { _tileMapCache.clear(); }
+  /// Why the map last asked for could not be read, as in "the map cannot be read: its tiles are 0 x 0 px".
+  std::string describeUnreadableMap(int zone, int stage) const;
+  void purgeTileMapCache() {
+    _tileMapCache.clear();
+    _tileMapProblems.clear();
+  }
 
   /// The numbers in the names of a map's backgrounds; 1 when there is no map or it does not say.
   static int getZoneBG(const TiledMapInfo* map);
@@ -61,6 +66,7 @@ class StageManager : public Singleton<StageManager> {
   Value _defaultConfig;
   Value _zoneConfigs;
   std::map<std::string, RefPtr<TiledMapInfo>> _tileMapCache;
+  std::map<std::string, std::string> _tileMapProblems;  // of those that cannot be read
   std::map<int, StageData> _stageDataCache;
   std::map<int, StageData> _preStageData;
 };

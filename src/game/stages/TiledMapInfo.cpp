@@ -19,12 +19,17 @@ ValueMap TiledObjectGroup::getObject(std::string_view name) const {
   return {};
 }
 
-RefPtr<TiledMapInfo> TiledMapInfo::create(const std::string& path) {
+RefPtr<TiledMapInfo> TiledMapInfo::create(const std::string& path, std::string* problem) {
   const auto map = makeRef<TiledMapInfo>();
-  return map->initWithXMLFile(path) ? map : nullptr;
+  return map->initWithXMLFile(path, problem) ? map : nullptr;
 }
 
-bool TiledMapInfo::initWithXMLFile(const std::string& path) { return TiledMapReader(*this).parseXMLFile(path); }
+bool TiledMapInfo::initWithXMLFile(const std::string& path, std::string* problem) {
+  TiledMapReader reader(*this);
+  const bool isRead = reader.parseXMLFile(path);
+  if (problem) *problem = reader.getProblem();
+  return isRead;
+}
 
 const TilesetInfo* TiledMapInfo::findTileset(Gid gid) const {
   for (const TilesetInfo& tileset : tilesets) {

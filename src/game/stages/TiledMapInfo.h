@@ -73,10 +73,11 @@ struct TileGrid {
 /// A map in Tiled's TMX format, as read. It does not change afterwards.
 class TiledMapInfo : public engine::Ref, public TileGrid {
  public:
-  /// Null when the file is missing or damaged. Any thread.
-  static RefPtr<TiledMapInfo> create(const std::string& path);
+  /// Null when the file is missing or damaged; `problem`, when given, then says what is wrong where it is more than a
+  /// file that is missing or not XML. Any thread.
+  static RefPtr<TiledMapInfo> create(const std::string& path, std::string* problem = nullptr);
 
-  bool initWithXMLFile(const std::string& path);
+  bool initWithXMLFile(const std::string& path, std::string* problem = nullptr);
   /// The tileset that covers a gid, or null.
   const TilesetInfo* findTileset(Gid gid) const;
 

@@ -11,6 +11,8 @@ namespace {
 
 // In all layers together: some sixty times what the largest stage has.
 constexpr double kMaxCells = 2'000'000;
+// Twenty times the game's tiles.
+constexpr float kMaxTileSide = 1024;
 
 Size sizeOf(const Value& attributes, const char* width = "width", const char* height = "height") {
   return {attributes[width].asFloat(), attributes[height].asFloat()};
@@ -26,6 +28,11 @@ bool isCountOfTiles(Size size) {
   return std::min(size.width, size.height) >= 0 && std::max(size.width, size.height) <= kMaxCells;
 }
 
+/// A number that is no number reads as 0.
+bool isTileSize(Size size) {
+  return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= kMaxTileSide;
+}
+
 /// Sets `value` to the enumerator at the place of `text` among the names, if it is there.
 template <typename Enum>
 void readEnum(const Value& text, std::initializer_list<std::string_view> names, Enum& value) {
@@ -37,7 +44,11 @@ void readEnum(const Value& text, std::initializer_list<std::string_view> names, 
 
 bool TiledMapReader::parseXMLFile(const std::string& path) {
   const auto document = engine::files::read(path);
-  return document && engine::parseXml(*document, *this) && !_damaged;
+  return document && engine::parseXml(*document, *this) && _problem.empty();
+}
+
+void TiledMapReader::refuse(std::string problem) {
+  if (_problem.empty()) _problem = std::move(problem);
 }
 
 void TiledMapReader::startElement(std::string_view name, const ValueMap& attributeMap) {
@@ -76,7 +87,12 @@ void TiledMapReader::startMap(const Value& attributes) {
   _map.hexSideLength = attributes["hexsidelength"].asInt();
   _map.mapSize = sizeOf(attributes);
   _map.tileSize = sizeOf(attributes, "tilewidth", "tileheight");
-  _damaged |= !isCountOfTiles(_map.mapSize);
+  if (!isCountOfTiles(_map.mapSize)) refuse("it is too large");
+  // A map without cells has no use for their size.
+  if (_map.mapSize.width * _map.mapSize.height > 0 && !isTileSize(_map.tileSize)) {
+    refuse(format("its tiles are %s x %s px", attributes["tilewidth"].asString().c_str(),
+                  attributes["tileheight"].asString().c_str()));
+  }
   _openElement = Element::Map;
 }
 
@@ -85,7 +101,9 @@ void TiledMapReader::startTileset(const Value& attributes) {
   if (const std::string source = attributes["source"].asString(); !source.empty()) {
     if (_pendingFirstGid) return;  // a tileset's file may not point to another, which could be itself
     _pendingFirstGid = firstGid;
-    parseXMLFile(source);  // without it, its gids simply draw nothing
+    const std::size_t before = _map.tilesets.size();
+    // Without it the stage would have no ground to be seen.
+    if (!parseXMLFile(source) || _map.tilesets.size() == before) refuse("its tileset " + source + " cannot be read");
     _pendingFirstGid.reset();
     return;
   }
@@ -114,8 +132,8 @@ void TiledMapReader::startInTileset(std::string_view name, const Value& attribut
 void TiledMapReader::startLayer(const Value& attributes) {
   const Size size{whole(attributes["width"]), whole(attributes["height"])};
   const double cells = static_cast<double>(size.width) * size.height;
-  _damaged |= !isCountOfTiles(size) || static_cast<double>(_totalCells) + cells > kMaxCells;
-  if (_damaged) return;
+  if (!isCountOfTiles(size) || static_cast<double>(_totalCells) + cells > kMaxCells) refuse("it is too large");
+  if (!_problem.empty()) return;
   _layerCells = static_cast<std::size_t>(cells);
   _totalCells += _layerCells;
 
@@ -146,7 +164,7 @@ void TiledMapReader::startInLayer(std::string_view name, const Value& attributes
 void TiledMapReader::endData() {
   const Value data = std::exchange(_dataAttributes, {});
   auto tiles = decodeTileData(_textBuffer, data["encoding"].asString(), data["compression"].asString(), _layerCells);
-  _damaged |= !tiles;
+  if (!tiles) refuse("the tiles of layer \"" + _map.layers.back().name + "\" are damaged");
   if (tiles) _map.layers.back().tiles = std::move(*tiles);
 }
 

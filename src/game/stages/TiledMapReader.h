@@ -11,8 +11,11 @@ class TiledMapReader : private engine::XmlHandler {
  public:
   explicit TiledMapReader(TiledMapInfo& map) : _map(map) {}
 
-  /// False for a missing file, malformed XML, incomplete tile data or a map too large to be real.
+  /// False for a missing file, malformed XML, incomplete tile data, a tileset that cannot be read, tiles of no size
+  /// or a map too large to be real.
   bool parseXMLFile(const std::string& path);
+  /// What made parseXMLFile() fail, when it was more than a file that is missing or not XML.
+  const std::string& getProblem() const { return _problem; }
 
  private:
   /// What "property" elements belong to.
@@ -33,9 +36,11 @@ class TiledMapReader : private engine::XmlHandler {
   void addProperty(const Value& attributes);
   void endData();
   void endObject();
+  /// Keeps the first reason.
+  void refuse(std::string problem);
 
   TiledMapInfo& _map;
-  bool _damaged = false;
+  std::string _problem;
   Element _openElement = Element::None;
   int _nextLayerIndex = 0;
   int _openTileGid = 0;

@@ -75,11 +75,16 @@ TEST_F(MapReader, RefusesDamagedMapsAndIgnoresMisplacedElements) {
       {R"(<layer width="2000000000" height="2000000000"><data/></layer>)", false},
       {R"(<layer width="-2" height="-2"><data/></layer>)", false},
       {R"(<layer>)", false},
-      {R"(<tileset firstgid="1" source="loop.tsx"/><tileset firstgid="1" source="absent.tsx"/>)", true},
+      {R"(<tileset firstgid="1" source="loop.tsx"/>)", false},
+      {R"(<tileset firstgid="1" source="absent.tsx"/>)", false},
       {R"(<data encoding="csv">1</data><tile id="1"/><image source="a"/><object/><polygon points="1,1"/>)", true},
   };
   for (const auto& [body, readable] : cases) {
     EXPECT_EQ(read(format("<map>%s</map>", body)) != nullptr, readable) << body;
+  }
+  for (const char* tile : {R"(tilewidth="0" tileheight="52")", R"(tilewidth="52" tileheight="nan")",
+                           R"(tilewidth="1e39" tileheight="52")", ""}) {
+    EXPECT_FALSE(read(format(R"(<map width="3" height="2" %s/>)", tile))) << tile;
   }
   EXPECT_FALSE(TiledMapInfo::create("absent.tmx"));
 }
