@@ -10,6 +10,10 @@ class ShopManager {
  public:
   static ShopManager* getInstance();
 
+  /// The packs of "configs/shops.json" that can be sold. One with an amount or a price below zero would pay the
+  /// player for buying it, and is left out with a line that names it.
+  static std::vector<Config> getPacks();
+
   void addGold(int delta);
   void addGem(int delta);
   /// Each record has a "type" and a "count"; one of an unknown type is skipped.

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "../ui/ScreenTest.h"
 #include "BuildSettings.h"
 #include "engine/base/Calendar.h"
@@ -6,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "game/data/Commons.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/DailyTaskManager.h"
 #include "game/data/InventoryManager.h"
 #include "game/data/SaveDatabase.h"
@@ -87,6 +90,30 @@ TEST_F(MenusTest, APurchaseNeedsItsWholePriceAndNoMore) {
     EXPECT_EQ(CommonLayer::_instance->require<engine::Label>("txtGem")->getText(), std::to_string(c.gemsAfter));
     EXPECT_EQ(mushrooms() - before, c.mushroomsGained);
   }
+}
+
+TEST_F(MenusTest, APackThatWouldPayForBeingBoughtIsNotSoldAndIsNamed) {
+  std::string shops = engine::files::read("configs/shops.json").value();
+  shops = std::regex_replace(shops, std::regex(R"(("itempack_1", "goldCost": )(\d+))"), "$1-$2");
+  shops = std::regex_replace(shops, std::regex(R"(("type": 1, "count": )(\d+))"), "$1-$2");
+  writeAsset("configs/shops.json", shops);
+  ConfigManager::_singleton->unload();
+  ConfigManager::_singleton->load();
+  save().setInt(SaveKey::Gold, 5200);
+
+  testing::internal::CaptureStderr();
+  navigation::openShop();
+  choose("btnItem");
+  const std::string errors = testing::internal::GetCapturedStderr();
+  for (const char* line : {R"(configs/shops.json: "itempack_1" has a negative "goldCost", and is not sold)",
+                           R"(configs/shops.json: "itempack_2" has a negative "count", and is not sold)"}) {
+    EXPECT_NE(errors.find(line), std::string::npos) << errors;
+  }
+  const Node* shop = layers().getTopLayer();
+  EXPECT_EQ(shop->findDescendant("itempack_1_gold"), nullptr);
+  EXPECT_EQ(shop->findDescendant("itempack_2_gem"), nullptr);
+  choose("itempack_3_gold");
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 4700) << "the sound packs are sold as ever";
 }
 
 TEST_F(MenusTest, ASkinIsNotPaidForUnlessItIsSaved) {

@@ -3,7 +3,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
-#include "game/data/ConfigManager.h"
+#include "game/data/ShopManager.h"
 #include "game/data/Texts.h"
 #include "game/menus/MainLayer.h"
 #include "game/menus/MenuParts.h"
@@ -99,7 +99,7 @@ bool ShopLayer::init(std::size_t tab) {
   menu::addImage(*require("viewNode"), "shop_bg_lv", kBackgroundPosition)->stretchTo(kBackgroundSize, true);
   _goldList = addList(kGoldTab, "btnGold");
   _itemList = addList(kItemsTab, "btnItem");
-  for (const Config& pack : ConfigManager::_singleton->getConfig(ConfigType::Shops).getItems()) {
+  for (const Config& pack : ShopManager::getPacks()) {
     const auto kind = static_cast<std::size_t>(pack.getInt("packType"));
     if (kind == kGoldTab) newGoldPack(pack);
     if (kind == kItemsTab) newItemPack(pack);
