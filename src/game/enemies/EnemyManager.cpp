@@ -26,7 +26,10 @@ void EnemyManager::initEnemyConfig() {
 const Value& EnemyManager::getEnemyConfig(EnemyType type) {
   if (_configs.empty()) initEnemyConfig();
   const auto [entry, isNew] = _configs.try_emplace(type);
-  if (isNew) entry->second = ValueMap{{"type", static_cast<int>(type)}};
+  if (isNew) {
+    const int number = static_cast<int>(type);
+    entry->second = Value(ValueMap{{"type", number}}, format("%s: the entry of type %d", kConfigFile, number));
+  }
   return entry->second;
 }
 

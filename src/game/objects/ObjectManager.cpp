@@ -20,7 +20,10 @@ void ObjectManager::initObjectConfig() {
 const Value& ObjectManager::getObjectConfig(ObjectType type) {
   if (_objectConfigs.empty()) initObjectConfig();
   const auto [entry, isNew] = _objectConfigs.try_emplace(type);
-  if (isNew) entry->second = ValueMap{{"type", static_cast<int>(type)}};
+  if (isNew) {
+    const int number = static_cast<int>(type);
+    entry->second = Value(ValueMap{{"type", number}}, format("configs/objects.json: the entry of type %d", number));
+  }
   return entry->second;
 }
 
