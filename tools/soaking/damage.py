@@ -6,7 +6,9 @@ import random
 import re
 import resource
 import signal
+import struct
 import subprocess
+import zlib
 from functools import cache, partial
 
 from soaking.trial import DONE, FATAL, ROOT, UNMET, Fault, Trial
@@ -35,6 +37,18 @@ def _scramble(content):
     for _ in range(20):
         damaged[dice.randrange(len(damaged))] = dice.randrange(256)
     return bytes(damaged)
+
+
+def _claim_more(picture):
+    """The picture's header says that it is far larger than its file: an interlaced 8192 x 8192 PNG, or a JPEG of
+    65500 x 65500."""
+    if picture.startswith(b"\x89PNG"):
+        header = picture[12:16] + struct.pack(">II", 8192, 8192) + picture[24:28] + b"\x01"
+        return picture[:12] + header + struct.pack(">I", zlib.crc32(header)) + picture[33:]
+    at = 2
+    while picture[at + 1] not in b"\xc0\xc1\xc2\xc3\xc5\xc6\xc7\xc9\xca\xcb\xcd\xce\xcf":
+        at += 2 + struct.unpack(">H", picture[at + 2 : at + 4])[0]
+    return picture[: at + 5] + struct.pack(">HH", 65500, 65500) + picture[at + 9 :]
 
 
 HARMS = {
@@ -143,3 +157,7 @@ def trials():
         for pattern in SAMPLES.split():
             for path in sorted(ASSETS.glob(pattern)):
                 yield Trial(f"{path.relative_to(ASSETS)} {name}", partial(damage_asset, path, harm))
+    for pattern in SAMPLES.split():
+        for path in sorted(ASSETS.glob(pattern)):
+            if path.suffix in (".png", ".jpg"):
+                yield Trial(f"{path.relative_to(ASSETS)} claiming more", partial(damage_asset, path, _claim_more))
