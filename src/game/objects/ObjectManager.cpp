@@ -1,9 +1,14 @@
 #include "game/objects/ObjectManager.h"
 
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Immortal.h"
 #include "game/components/ConfigComponent.h"
 #include "game/components/SoundTargetComponent.h"
 #include "game/core/JSONParser.h"
+
+namespace {
+constexpr const char* kConfigFile = "configs/objects.json";
+}
 
 ObjectManager* ObjectManager::getInstance() { return &engine::immortal<ObjectManager>(); }
 
@@ -12,8 +17,12 @@ void ObjectManager::addNewObjectHandler(ObjectType type, Builder builder) {
 }
 
 void ObjectManager::initObjectConfig() {
-  for (const auto& [label, config] : JSONParser::getValueFromFile("configs/objects.json").asMap()) {
-    _objectConfigs.try_emplace(static_cast<ObjectType>(config.at("type").asInt()), config);
+  for (const auto& [label, config] : JSONParser::getValueFromFile(kConfigFile).asMap()) {
+    // Such an entry has always counted as the ground, type 0, and may even stand in for its own: so it is named.
+    if (!config.contains("type")) {
+      engine::diagnostics::warn(format("%s: \"%s\" has no \"type\", and counts as type 0", kConfigFile, label.c_str()));
+    }
+    _objectConfigs.try_emplace(static_cast<ObjectType>(config["type"].asInt()), config);
   }
 }
 
@@ -22,7 +31,7 @@ const Value& ObjectManager::getObjectConfig(ObjectType type) {
   const auto [entry, isNew] = _objectConfigs.try_emplace(type);
   if (isNew) {
     const int number = static_cast<int>(type);
-    entry->second = Value(ValueMap{{"type", number}}, format("configs/objects.json: the entry of type %d", number));
+    entry->second = Value(ValueMap{{"type", number}}, format("%s: the entry of type %d", kConfigFile, number));
   }
   return entry->second;
 }

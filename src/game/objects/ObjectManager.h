@@ -17,7 +17,7 @@ class ObjectManager {
   /// The first builder of a kind stays.
   void addNewObjectHandler(ObjectType type, Builder builder);
 
-  /// Throws, naming the entry, when one has no "type".
+  /// An entry without "type" counts as type 0, with a line that names it.
   void initObjectConfig();
   /// At least {"type": type}.
   const Value& getObjectConfig(ObjectType type);

@@ -51,7 +51,6 @@ TEST_F(Json, AFileThatLacksAnEntryOrIsDamagedIsNamed) {
   };
   const std::pair<std::function<void()>, const char*> cases[] = {
       {[] { InventoryManager::_singleton->init(); }, R"(configs/items.json: "item_mushroom" has no "type")"},
-      {[] { ObjectManager::getInstance()->initObjectConfig(); }, R"(configs/objects.json: "coin" has no "type")"},
       {[&] { stageMap(1).at("turnsPos"); }, R"(configs/stage_maps.json: [1] has no "turnsPos")"},
       {[&] { stageMap(1)["pages"].asVector()[1].at("turnsPos"); },
        R"(configs/stage_maps.json: [1]."pages"[1] has no "turnsPos")"},
@@ -67,6 +66,13 @@ TEST_F(Json, AFileThatLacksAnEntryOrIsDamagedIsNamed) {
       EXPECT_STREQ(error.what(), complaint);
     }
   }
+  // An object without a type has always counted as the ground, and goes on so, but named.
+  testing::internal::CaptureStderr();
+  ObjectManager::getInstance()->initObjectConfig();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                R"(configs/objects.json: "coin" has no "type", and counts as type 0)"),
+            std::string::npos);
+  EXPECT_EQ(ObjectManager::getInstance()->getObjectConfig(ObjectType::Ground)["spine"], Value("coin"));
 }
 
 }  // namespace
