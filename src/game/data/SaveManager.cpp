@@ -141,14 +141,13 @@ bool SaveManager::finish() {
   _transactionFailed = _mustUndo = false;
   if (stored) {
     _unsaved.clear();
-    _refusalTold = false;
   } else {
     // Let go of the file, so that the next access opens it anew: a disk that was full or read-only may take it now.
     _db.reset();
     if (kept) {
       for (auto& [key, value] : written) _unsaved[key] = std::move(value);
     }
-    refuse();
+    if (_onRefused) _onRefused();
   }
   if (stored || kept) {
     for (const auto& done : commits) done();
@@ -156,10 +155,6 @@ bool SaveManager::finish() {
     for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) (*undo)();
   }
   return stored;
-}
-
-void SaveManager::refuse() {
-  if (!std::exchange(_refusalTold, true) && _onRefused) _onRefused();
 }
 
 void SaveManager::init() {

@@ -65,7 +65,7 @@ class SaveManager : public Singleton<SaveManager> {
     bool _stored = false;
   };
 
-  /// Hears that the file refused a change, once until a write has worked again. May come on a worker.
+  /// Hears each change that the file refused, kept or undone. May come on a worker.
   static inline void (*_onRefused)() = nullptr;
 
   SaveManager();
@@ -124,7 +124,6 @@ class SaveManager : public Singleton<SaveManager> {
   bool storeUnsaved();
   void begin(Change change);
   bool finish();
-  void refuse();
 
   std::unique_ptr<SaveDatabase> _db;
   std::set<int> _unreadableKeys;
@@ -135,7 +134,6 @@ class SaveManager : public Singleton<SaveManager> {
   bool _mustUndo = false;
   std::map<int, Stored> _written;  ///< by the open transaction
   std::map<int, Stored> _unsaved;
-  bool _refusalTold = false;
   std::vector<std::function<void()>> _undos;
   std::vector<std::function<void()>> _commits;
 };

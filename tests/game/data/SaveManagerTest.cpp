@@ -141,6 +141,8 @@ TEST_P(SaveManagerRefusalTest, KeepsWhatWasEarnedUntilTheDiskTakesIt) {
   save().init();
   if (save().getInt(SaveKey::Gold, -1) == -1) save().setInt(SaveKey::Gold, 5000);
   EXPECT_EQ(Commons::addGold(200), 5200);
+  const int refusals = _refusals;
+  EXPECT_GT(refusals, 0);
   {
     SaveManager::Transaction purchase(SaveManager::Change::Paid);
     Commons::addGold(-100);
@@ -149,17 +151,17 @@ TEST_P(SaveManagerRefusalTest, KeepsWhatWasEarnedUntilTheDiskTakesIt) {
   }
   EXPECT_EQ(save().getInt(SaveKey::Gold), 5200);
   EXPECT_EQ(save().getIntVec(SaveKey::OwnedSkins), std::vector{0});
-  EXPECT_EQ(_refusals, 1) << "once, until a write has worked";
+  EXPECT_EQ(_refusals, refusals + 1) << "once for the whole purchase";
 
   disk.allow();
   save().setInt(SaveKey::SelectedSkin, 2);
   disk.refuse();
   save().setInt(SaveKey::SelectedSkin, 3);
-  EXPECT_EQ(_refusals, 2);
+  EXPECT_EQ(_refusals, refusals + 2);
   EXPECT_EQ(save().getInt(SaveKey::Gem), 0) << "read through a file opened anew while the folder refuses writes";
   disk.allow();
   save().setInt(SaveKey::Gem, 7);
-  EXPECT_EQ(_refusals, 2) << "the folder takes writes again, with no restart";
+  EXPECT_EQ(_refusals, refusals + 2) << "the folder takes writes again, with no restart";
   testing::internal::GetCapturedStderr();
 
   const auto file = connect();

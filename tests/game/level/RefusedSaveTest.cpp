@@ -82,7 +82,8 @@ TEST_P(RefusedSaveTest, NothingEarnedIsLostAndNothingUnpaidIsGiven) {
 
   broadcast(events::kEarnCoin);
   broadcast(events::kEndPointFinished);
-  play("until top CompletedDialog 1200");
+  play("until top CompletedDialog 1200; wait 2");
+  EXPECT_TRUE(showsRefusal()) << "the won stage is told too";
   const std::string stars = state("stars");
   EXPECT_NE(stars, R"("000")");
   EXPECT_TRUE(StageManager::_singleton->getStageData(0, 1).isUnlocked);
