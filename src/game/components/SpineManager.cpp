@@ -4,7 +4,7 @@
 #include "skeleton/read/Loader.h"
 
 namespace {
-SpineManager instance;
+const SingletonInstance<SpineManager> instance;
 
 template <typename Cache, typename Load>
 typename Cache::mapped_type cached(Cache& cache, const std::string& key, const Load& load) {

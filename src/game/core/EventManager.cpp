@@ -1,7 +1,7 @@
 #include "game/core/EventManager.h"
 
 namespace {
-EventManager instance;
+const SingletonInstance<EventManager> instance;
 }
 
 bool EventManager::registerEvent(EventId id) { return _events.try_emplace(id, id).second; }

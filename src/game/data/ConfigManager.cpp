@@ -14,7 +14,7 @@ constexpr std::pair<ConfigType, const char*> kFileNames[] = {
     {ConfigType::Shops, "shops"},
 };
 
-ConfigManager instance;
+const SingletonInstance<ConfigManager> instance;
 
 }  // namespace
 

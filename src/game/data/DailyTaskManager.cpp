@@ -42,7 +42,7 @@ std::optional<TaskLevel> levelOf(const TaskInfo& task, int index) {
   return index >= 0 && index < std::ssize(task.levels) ? std::optional(task.levels[index]) : std::nullopt;
 }
 
-DailyTaskManager instance;
+const SingletonInstance<DailyTaskManager> instance;
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "game/data/SaveManager.h"
 
 namespace {
-InventoryManager instance;
+const SingletonInstance<InventoryManager> instance;
 }
 
 void InventoryManager::init() {

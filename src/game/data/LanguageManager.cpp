@@ -13,7 +13,7 @@ constexpr const char* kEnglish = "en";
 constexpr const char* kLanguageSetting = "game_language_2";
 constexpr const char* kCommonStringsFile = "languages/strings.xml";
 
-LanguageManager instance;
+const SingletonInstance<LanguageManager> instance;
 
 std::string folderOf(const std::string& code) { return "languages/values-" + code + '/'; }
 

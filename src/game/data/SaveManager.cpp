@@ -23,7 +23,7 @@ constexpr double kHundredths = 100;
 
 static_assert(std::endian::native == std::endian::little && sizeof(int) == 4, "lists are saved as they lie in memory");
 
-SaveManager instance;
+const SingletonInstance<SaveManager> instance;
 
 SaveManager::Bytes usableBlob(std::optional<SaveManager::Bytes> blob) {
   return blob && blob->size() <= kMaxBlobSize ? std::move(*blob) : SaveManager::Bytes();

@@ -8,7 +8,7 @@
 
 namespace {
 
-StageManager instance;
+const SingletonInstance<StageManager> instance;
 
 constexpr int kFirstSaveIndex = 100;
 constexpr int kSaveIndicesPerZone = 10;

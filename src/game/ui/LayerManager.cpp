@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kBannerTimer = "updateBanner";
 
-LayerManager instance;
+const SingletonInstance<LayerManager> instance;
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace {
 
 enum class ElementType { Image, Button, Text };
 
-UIManager instance;
+const SingletonInstance<UIManager> instance;
 
 /// Null for an unknown type.
 std::unique_ptr<UIElement> newElement(ElementType type) {

@@ -2,7 +2,9 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "BuildSettings.h"
 #include "engine/base/Random.h"
@@ -194,6 +196,24 @@ INSTANTIATE_TEST_SUITE_P(Disks, SaveManagerRefusalTest,
     }
     if (first && write(pipe, "!", 1) != 1) _exit(1);
   }
+}
+
+// The start-up data loads on a worker, which may still be at it when the program ends: on a window whose display has
+// gone, say, which ends it at once.
+TEST_F(SaveManagerTest, AWorkerStillSavingAsTheProgramEndsFindsTheSaveWhole) {
+  static std::atomic<bool> saving = false;
+  EXPECT_EXIT(
+      {
+        std::thread([] {
+          for (int gold = 0;; ++gold) {
+            save().setInt(SaveKey::Gold, gold);
+            saving = true;
+          }
+        }).detach();
+        while (!saving) std::this_thread::yield();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SaveManagerTest, SurvivesBeingKilledWhileSaving) {
