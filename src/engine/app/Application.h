@@ -32,6 +32,11 @@ class Application {
   /// They strictly alternate.
   virtual void onBackground() = 0;
   virtual void onForeground() = 0;
+  /// When the window stops taking the keys while it is still shown, as when the player turns to another window.
+  virtual void onFocusLost() {}
+  /// Once, when the program ends by any path, after the last tick and once no worker runs: the last chance to store
+  /// what waits to be stored.
+  virtual void onEnd() {}
 };
 
 /// The library's entry, which the game defines.

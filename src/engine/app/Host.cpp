@@ -10,6 +10,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "engine/threads/Worker.h"
 
 namespace engine {
 namespace {
@@ -33,12 +34,17 @@ Host::Host(std::unique_ptr<Application> application) : _application(std::move(ap
   files::addRoot(findAssets());
 }
 
-Host::~Host() { Director::get().shutDown(); }
+Host::~Host() {
+  Worker::stopAll();
+  if (_launched) _application->onEnd();
+  Director::get().shutDown();
+}
 
 void Host::launch(Size framePixels) {
   Director::get().getView().setFrameSize(framePixels);
   _drawnPixels = framePixels;
   if (!_application->onLaunch()) throw std::runtime_error("the game could not start");
+  _launched = true;
 }
 
 void Host::resize(Size drawnPixels) {
@@ -49,6 +55,8 @@ void Host::setInBackground(bool inBackground) {
   if (std::exchange(_inBackground, inBackground) == inBackground) return;
   inBackground ? _application->onBackground() : _application->onForeground();
 }
+
+void Host::loseFocus() { _application->onFocusLost(); }
 
 std::optional<Size> parseWindowSize(const std::string& text) {
   std::istringstream stream(text);

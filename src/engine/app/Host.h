@@ -24,10 +24,13 @@ class Host {
   /// Saying the same twice does nothing.
   void setInBackground(bool inBackground);
   bool isInBackground() const { return _inBackground; }
+  /// The window no longer takes the keys; a host without one never says so.
+  void loseFocus();
 
  private:
   std::unique_ptr<Application> _application;
   Size _drawnPixels;
+  bool _launched = false;
   bool _inBackground = false;
 };
 
