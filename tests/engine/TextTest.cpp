@@ -7,6 +7,7 @@
 #include "support/Screenshot.h"
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -75,6 +76,36 @@ TEST_F(TextTest, OldTextSurvivesTheAtlasFillingUp) {
   EXPECT_GT(Screenshot().getInkBox().width, before.width);
   huge->removeFromParent();
   EXPECT_EQ(Screenshot().getInkBox(), before);
+}
+
+// The font draws nothing for a letter it lacks, which left a gap: a player's İ, Japanese or emoji vanished.
+TEST_F(TextTest, ALetterThatTheFontLacksShowsAsAnOpenBoxAsTallAsACapital) {
+  const auto show = [](const std::string& text, float outline = 0) {
+    scene()->removeAllChildren();
+    auto* label = scene()->createChild<Label>(text, kFont, 100);
+    label->setAnchorPoint(anchor::kLeft);
+    label->setPosition({100, 200});
+    label->setOutline({0, 0, 255}, outline);
+    return Screenshot();
+  };
+  const Rect capital = show("H").getInkBox();
+  const float twoCapitals = show("HH").getInkBox().width;
+  for (const char* letter : {"İ", "日", "🦊", "\xc0"}) {
+    const Screenshot shot = show(letter);
+    const Rect box = shot.getInkBox();
+    EXPECT_NEAR(box.height, capital.height, 3) << letter;
+    EXPECT_NEAR(box.y, capital.y, 2) << letter;
+    EXPECT_GT(box.width, capital.width / 2) << letter;
+    EXPECT_TRUE(shot.shows({box.x + 2, box.center().y}, kWhite)) << letter;
+    EXPECT_TRUE(shot.shows(box.center(), kBlack)) << letter;
+    EXPECT_GT(show("H"s + letter + "H").getInkBox().width, twoCapitals + box.width) << letter;
+
+    const Screenshot outlined = show(letter, 6);
+    EXPECT_TRUE(outlined.shows({box.x - 3, box.center().y}, {0, 0, 255})) << letter;
+    EXPECT_TRUE(outlined.shows({box.x + 2, box.center().y}, kWhite)) << letter;
+  }
+  // Joiners and variation selectors, which follow many emoji, have no look of their own, nor has a carriage return.
+  EXPECT_EQ(show("H\u200d\ufe0f\rH").getInkBox(), show("HH").getInkBox());
 }
 
 TEST_F(TextTest, BitmapTextFillsItsBox) {
