@@ -124,6 +124,22 @@ std::string lyingJpeg(std::uint16_t width, std::uint16_t height, std::size_t pad
   return "\xff\xd8" + comments + quantization + frame + scan + std::string(16, 0) + "\xff\xd9";
 }
 
+/// A grey progressive JPEG of 256 x 256 pixels: the scan of its DC coefficients, then `scans` - 1 that each say, in two
+/// bytes, that the rest of every block is empty, and cost a decoder a pass over all 1024 blocks.
+std::string progressiveJpeg(int scans) {
+  const std::string tables = jpegSegment('\xdb', '\0' + std::string(64, 1)) +
+                             // For the DC coefficients, 0 is the code of no difference; for the others, of a run of
+                             // 1024 empty blocks.
+                             jpegSegment('\xc4', "\x00\x01"s + std::string(15, 0) + '\x00') +
+                             jpegSegment('\xc4', "\x10\x01"s + std::string(15, 0) + '\xa0');
+  const std::string frame = jpegSegment('\xc2', "\x08\x01\x00\x01\x00\x01\x01\x11\x00"s);
+  std::string jpeg = "\xff\xd8" + tables + frame + jpegSegment('\xda', "\x01\x01\0\0\0\0"s) + std::string(1024 / 8, 0);
+  // The run's code and its ten bits of zeros, then ones to the end of the byte.
+  const std::string emptyScan = jpegSegment('\xda', "\x01\x01\0\x01\x3f\0"s) + "\x00\x1f"s;
+  for (int scan = 1; scan < scans; ++scan) jpeg += emptyScan;
+  return jpeg + "\xff\xd9";
+}
+
 /// Taller than a band of decoding: clear sky, then ground that is solid across the bands' seams, then a faint haze.
 Image banded() {
   Image image(600, 1000);
@@ -285,6 +301,21 @@ TEST_F(PicturesTest, APictureLargerThanItsFileCanHoldIsRefusedBeforeItIsDecoded)
       {"the most that a PNG packs into its length", writePng(PNG_FORMAT_RGBA, 2048, clear.data(), {}, 2048)},
   };
   for (const auto& [truth, bytes] : believed) EXPECT_NE(ImageReader::open(bytes), nullptr) << truth;
+}
+
+// Each scan of a progressive JPEG is a pass over the whole picture, which a few bytes can ask for: 10,000 scans of a
+// 4096 x 4096 picture took some 20 s to decode.
+TEST_F(PicturesTest, AJpegOfMoreScansThanAPictureNeedsIsRefusedBeforeItIsDecoded) {
+  const std::pair<int, bool> cases[] = {
+      {1, true}, {10, true}, {Image::kMaxScans, true}, {Image::kMaxScans + 1, false}, {10'000, false}};
+  for (const auto& [scans, believed] : cases) {
+    EXPECT_EQ(ImageReader::open(progressiveJpeg(scans)) != nullptr, believed) << scans;
+  }
+  EXPECT_EQ(Image::decode(progressiveJpeg(10)).value().at(200, 100), (Color{128, 128, 128}));
+
+  writeAsset("scans.jpg", progressiveJpeg(10'000));
+  EXPECT_EQ(scene()->createChild<Sprite>("scans.jpg")->getFrame(), nullptr);
+  EXPECT_EQ(diagnostics::getMissing(), std::vector<std::string>{"scans.jpg"});
 }
 
 TEST_F(PicturesTest, EmptyingTheCachesSparesWhatIsInUse) {

@@ -51,6 +51,26 @@ def _claim_more(picture):
     return picture[: at + 5] + struct.pack(">HH", 65500, 65500) + picture[at + 9 :]
 
 
+def _many_scans(picture):
+    """In place of a JPEG, a grey progressive one of 4096 x 4096 pixels in 430 KB with 10,000 scans, each of which a
+    decoder takes over the whole picture: after the scan of the DC coefficients, each says in 30 bytes that the rest of
+    every block is empty, in 16 runs of 16,384 blocks."""
+
+    def segment(marker, data):
+        return b"\xff" + bytes([marker]) + struct.pack(">H", len(data) + 2) + data
+
+    only_code = bytes([1] + [0] * 15)  # a Huffman table whose one code is a single 0
+    tables = (
+        segment(0xDB, b"\0" + b"\1" * 64)
+        + segment(0xC4, b"\x00" + only_code + b"\x00")  # no difference in the DC coefficient
+        + segment(0xC4, b"\x10" + only_code + b"\xe0")  # a run of 16,384 empty blocks and 14 bits more
+    )
+    frame = segment(0xC2, b"\x08" + struct.pack(">HH", 4096, 4096) + b"\x01\x01\x11\x00")
+    dc = segment(0xDA, b"\x01\x01\x00\x00\x00\x00") + bytes(512 * 512 // 8)
+    empty = segment(0xDA, b"\x01\x01\x00\x01\x3f\x00") + bytes(16 * 15 // 8)
+    return b"\xff\xd8" + tables + frame + dc + empty * 9_999 + b"\xff\xd9"
+
+
 HARMS = {
     "missing": lambda content: None,
     "empty": lambda content: b"",
@@ -161,3 +181,5 @@ def trials():
         for path in sorted(ASSETS.glob(pattern)):
             if path.suffix in (".png", ".jpg"):
                 yield Trial(f"{path.relative_to(ASSETS)} claiming more", partial(damage_asset, path, _claim_more))
+            if path.suffix == ".jpg":
+                yield Trial(f"{path.relative_to(ASSETS)} of many scans", partial(damage_asset, path, _many_scans))

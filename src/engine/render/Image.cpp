@@ -33,6 +33,8 @@ struct Claim {
   std::int64_t height = 0;
   /// The fewest bytes that a file of that size could take; 0 where the coding gives no such bound.
   double leastBytes = 0;
+  /// The scans of a JPEG, each of which a decoder takes over the whole picture; 0 for other kinds.
+  int scans = 0;
 };
 
 /// The header of version 3, little-endian.
@@ -74,7 +76,26 @@ bool isFrameMarker(int marker) {
   return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
-/// From the frame header, found by walking the segments before it.
+/// The scans from `at` on. Their markers are found as a decoder finds them, wherever a 0xff comes before a byte that
+/// makes it a marker with a segment, among the coded data or whatever lies between segments; the segments of other
+/// markers are skipped, so that what a comment or a table holds is not taken for one.
+int countScans(std::string_view bytes, std::size_t at) {
+  int scans = 0;
+  while (at + 1 < bytes.size()) {
+    const auto marker = static_cast<int>(bigEndian(bytes, at + 1, 1));
+    if (bytes[at] != '\xff' || marker == 0 || marker == 0xff || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
+      ++at;
+      continue;
+    }
+    if (marker == 0xd9 || at + 4 > bytes.size()) break;  // the end of the image
+    scans += marker == 0xda;
+    // A scan's segment is its header, and its coded data follows.
+    at += 2 + static_cast<std::size_t>(bigEndian(bytes, at + 2, 2));
+  }
+  return scans;
+}
+
+/// From the frame header, found by walking the segments before it, and the scans after it.
 std::optional<Claim> claimOfJpeg(std::string_view bytes) {
   std::size_t at = 2;  // past the start of the image
   while (at + 1 < bytes.size()) {
@@ -94,6 +115,7 @@ std::optional<Claim> claimOfJpeg(std::string_view bytes) {
       Claim claim{bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 3, 2)};
       // Arithmetic coding, from 0xc9 on, can take less than a bit for a block.
       if (marker < 0xc9) claim.leastBytes = static_cast<double>(claim.width * claim.height) / kMostJpegPixelsPerByte;
+      claim.scans = countScans(bytes, at + static_cast<std::size_t>(bigEndian(bytes, at, 2)));
       return claim;
     }
     const std::int64_t length = bigEndian(bytes, at, 2);
@@ -103,10 +125,11 @@ std::optional<Claim> claimOfJpeg(std::string_view bytes) {
   return std::nullopt;
 }
 
-/// Whether the picture is of a size that the game could ship, in a file that could hold it. A lying header would
-/// otherwise have the decoder take all the memory and the time that it claims.
+/// Whether the picture is of a size that the game could ship, in a file that could hold it, with no more scans than it
+/// could need. A lying header would otherwise have the decoder take all the memory and the time that it claims.
 bool isBelievable(const std::optional<Claim>& claim, std::string_view bytes) {
-  return claim && isSaneSize(claim->width, claim->height) && claim->leastBytes <= static_cast<double>(bytes.size());
+  return claim && isSaneSize(claim->width, claim->height) && claim->leastBytes <= static_cast<double>(bytes.size()) &&
+         claim->scans <= Image::kMaxScans;
 }
 
 void loadCodecs() {

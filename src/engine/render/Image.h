@@ -20,6 +20,9 @@ class Image {
   /// Nor may a file hold a picture of more pixels than this: five times the largest that the game ships, a zone's
   /// tile sheet of 2016 x 1596.
   static constexpr std::int64_t kMaxPixels = 4096 * 4096;
+  /// Nor may a JPEG have more scans than this, each of which a decoder takes over the whole picture: ten times what a
+  /// progressive encoder writes for a colour picture. The game's own have one each.
+  static constexpr int kMaxScans = 100;
 
   Image() = default;
   Image(int width, int height, Color fill = kTransparent);
