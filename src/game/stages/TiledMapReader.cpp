@@ -73,6 +73,7 @@ void TiledMapReader::endElement(std::string_view name) {
   if (_inTileset) return;
   if (name == "data" && !_dataAttributes.isNull()) endData();
   if (name == "object" && _openElement == Element::Object) endObject();
+  if (name == "map") endMap();
   if (name == "map" || name == "layer" || name == "objectgroup" || name == "object") _openElement = Element::None;
 }
 
@@ -94,6 +95,11 @@ void TiledMapReader::startMap(const Value& attributes) {
                   attributes["tileheight"].asString().c_str()));
   }
   _openElement = Element::Map;
+}
+
+void TiledMapReader::endMap() {
+  // Its ground would not be seen. As with the size of its tiles, a map without cells has no use for them.
+  if (_map.mapSize.width * _map.mapSize.height > 0 && _map.tilesets.empty()) refuse("it has no tileset");
 }
 
 void TiledMapReader::startTileset(const Value& attributes) {

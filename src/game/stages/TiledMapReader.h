@@ -11,8 +11,8 @@ class TiledMapReader : private engine::XmlHandler {
  public:
   explicit TiledMapReader(TiledMapInfo& map) : _map(map) {}
 
-  /// False for a missing file, malformed XML, incomplete tile data, a tileset that cannot be read, tiles of no size
-  /// or a map too large to be real.
+  /// False for a missing file, malformed XML, incomplete tile data, a tileset that cannot be read, a map of cells with
+  /// no tileset, tiles of no size or a map too large to be real.
   bool parseXMLFile(const std::string& path);
   /// What made parseXMLFile() fail, when it was more than a file that is missing or not XML.
   const std::string& getProblem() const { return _problem; }
@@ -34,6 +34,7 @@ class TiledMapReader : private engine::XmlHandler {
   void startObject(const Value& attributes);
   void addPoints(const char* key, const Value& attributes);
   void addProperty(const Value& attributes);
+  void endMap();
   void endData();
   void endObject();
   /// Keeps the first reason.

@@ -158,6 +158,7 @@ TEST_F(StagePlayTest, AStageThatCannotBeBuiltLeadsBackToTheMapWithAMessage) {
   const std::pair<std::string, const char*> cases[] = {
       {"<map", "cannot be read"},
       {edited(R"(tiles_1\.tsx)", "tiles_0.tsx"), R"(cannot be read: its tileset tiles_0\.tsx cannot be read)"},
+      {edited(R"(<tileset .*/>)", ""), "cannot be read: it has no tileset"},
       {edited(R"(tilewidth="52")", R"(tilewidth="nan")"), "cannot be read: its tiles are nan x 52 px"},
       {edited(R"( type="\d+")", ""), R"(object \d+ "\w+" at \(\d+, \d+\) has no "type")"},
       {edited(R"((name="zoneIndex".*value=")\d+)", "$0111"), "zoneIndex"},

@@ -86,6 +86,9 @@ TEST_F(MapReader, RefusesDamagedMapsAndIgnoresMisplacedElements) {
                            R"(tilewidth="1e39" tileheight="52")", ""}) {
     EXPECT_FALSE(read(format(R"(<map width="3" height="2" %s/>)", tile))) << tile;
   }
+  // Its ground would not be seen.
+  EXPECT_FALSE(read(R"(<map width="1" height="1" tilewidth="52" tileheight="52">
+    <layer width="1" height="1"><data encoding="csv">1</data></layer></map>)"));
   EXPECT_FALSE(TiledMapInfo::create("absent.tmx"));
 }
 
