@@ -182,6 +182,7 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
       _keys.reset();
       _fingers.clear();
       input().cancelAllTouches();
+      return _host.loseFocus();
   }
 }
 

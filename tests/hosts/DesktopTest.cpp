@@ -310,6 +310,45 @@ TEST(DesktopWindow, SwitchesToTheWholeScreenAndBackWithoutLettingGoOfWhatIsHeld)
   EXPECT_GT(heroX(), walked + 50) << "the finger is still held";
 }
 
+std::string topScene() { return layers().getTopLayer()->getSceneName(); }
+
+/// Gives the keys to a window of the X server, as a window manager does when the player turns to it.
+void giveFocus(Display* display, ::Window window) {
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XSync(display, False);
+}
+
+TEST(DesktopWindow, PausesAStageWhenTheWindowLosesTheKeys) {
+  if (!isOnOwnDisplay()) return;
+  const playtest::TemporaryFolder scratch;
+  Desktop desktop(kWindow);
+  enterStage(desktop, scratch.getPath());
+
+  // As the system says it,
+  SDL_Event lost{};
+  lost.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST};
+  SDL_PushEvent(&lost);
+  desktop.runFrame();
+  ASSERT_EQ(topScene(), "Pause");
+  pushKey(true, SDL_SCANCODE_ESCAPE);
+  pushKey(false, SDL_SCANCODE_ESCAPE);
+  runUntil(desktop, [] { return topScene() == "Game"; });
+
+  // and as it comes of another window that takes the keys.
+  const auto [display, window] = getShownWindow();
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_TRUE(other);
+  const ::Window taker = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 10, 10, 0, 0, 0);
+  XMapWindow(other, taker);
+  giveFocus(other, window);
+  runUntil(desktop, [] { return SDL_GetKeyboardFocus() == SDL_GL_GetCurrentWindow(); });
+  runFrames(desktop, 10);
+  EXPECT_EQ(topScene(), "Game");
+  giveFocus(other, taker);
+  runUntil(desktop, [] { return topScene() == "Pause"; });
+  XCloseDisplay(other);
+}
+
 constexpr const char* kControlFrame = "ingame_button_jump";
 constexpr const char* kPanelFrame = "panel";  // of another sheet
 

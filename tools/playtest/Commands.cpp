@@ -110,6 +110,7 @@ const std::map<std::string, void (*)(Simulation&, Words&)> kCommands{
     {"type", [](Simulation&, Words& words) { Director::get().getInput().postText(words.takeRest()); }},
     {"background", [](Simulation& simulation, Words&) { simulation.getHost().setInBackground(true); }},
     {"foreground", [](Simulation& simulation, Words&) { simulation.getHost().setInBackground(false); }},
+    {"blur", [](Simulation& simulation, Words&) { simulation.loseFocus(); }},
     {"stage", [](Simulation& simulation, Words& words) { enterStage(simulation, words.take()); }},
     {"monkey", [](Simulation& simulation, Words& words) { Monkey(simulation).play(takeFrames(words)); }},
     {"shot", shot},

@@ -53,6 +53,12 @@ void Simulation::tap(Vec2 location) {
   }
 }
 
+void Simulation::loseFocus() {
+  _keys.reset();
+  Director::get().getInput().cancelAllTouches();
+  _host.loseFocus();
+}
+
 const std::string& Simulation::getScratchAssets() {
   if (!_scratchAssets) files::addRoot(_scratchAssets.emplace().getPath());
   return _scratchAssets->getPath();

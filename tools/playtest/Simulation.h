@@ -27,6 +27,8 @@ class Simulation {
 
   /// A finger down for one frame and up in the next.
   void tap(engine::Vec2 location);
+  /// What the desktop's window does when the player turns to another: every key and finger lifts, and the game hears.
+  void loseFocus();
 
   /// A folder laid over all other assets, for files that a command makes up.
   const std::string& getScratchAssets();

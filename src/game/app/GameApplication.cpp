@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "game/app/StartLayer.h"
 #include "game/core/SearchPaths.h"
+#include "game/level/GameLayer.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/DeviceServices.h"
@@ -65,4 +66,10 @@ void GameApplication::onForeground() {
   engine::Director::get().startAnimation();
   engine::audio::setSuspended(false);
   Analytics::resume();
+}
+
+// A stage left for another window waits for the player, as if its pause button had been pressed. The menus have no
+// clock to stop.
+void GameApplication::onFocusLost() {
+  if (GameLayer* stage = GameLayer::find()) stage->pressPauseButton();
 }

@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
 
-/// Starts the game, and hears it go to the background and return.
+/// Starts the game, and hears it go to the background and return, and lose the keys.
 class GameApplication : public engine::Application {
  public:
   engine::ContextAttributes getContextAttributes() const override;
@@ -11,4 +11,5 @@ class GameApplication : public engine::Application {
   void onResize(engine::Size drawnPixels) override;
   void onBackground() override;
   void onForeground() override;
+  void onFocusLost() override;
 };

@@ -38,6 +38,9 @@ class GameLayer : public BaseLayer {
 
   /// Whether a checkpoint could be set up where the hero stands.
   bool canUseSavePoint() const;
+  /// Does what the pause button does, if the player could press it now. A stage under a popup or a lesson, one that
+  /// has ended, and one that hides the button play on as they were.
+  void pressPauseButton();
 
   /// Both count from 0.
   int getZone() const { return _zone; }

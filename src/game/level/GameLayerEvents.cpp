@@ -128,6 +128,12 @@ void GameLayer::applyPauses() {
   _mapRoot->setSuspended(_itemBarOpen);
 }
 
+void GameLayer::pressPauseButton() {
+  // A popup or a lesson above has a way on of its own. The Back key's test of the button does the rest: an ended stage
+  // has disabled it, and a lesson's stage hides it.
+  if (layers().getTopLayer() == this) onBackPressed();
+}
+
 void GameLayer::openPauseDialog() {
   ui::playClickSound();
   saveAsset();

@@ -8,6 +8,7 @@
 #include "game/physics/GamePhysicsWorld.h"
 #include "game/player/PlayerPhysics.h"
 #include "game/player/PlayerState.h"
+#include "game/ui/Navigation.h"
 
 namespace {
 
@@ -33,6 +34,40 @@ TEST_F(StagePlayTest, PlayResumesOnlyWhenEveryPauseHasEnded) {
       EXPECT_TRUE(worldRuns() && scenery->isTicking() && stage().getControlNode()->isTicking());
     }
   }
+}
+
+// Where the player could press the pause button, a window that loses the keys presses it; elsewhere the stage waits
+// already, or has ended, and nothing changes.
+TEST_F(StagePlayTest, AStageWhoseWindowLosesTheKeysWaitsForThePlayer) {
+  play("blur; wait 5; expect layers Start");
+  give(GameItemType::Star, 1);
+  const struct {
+    const char* before;
+    const char* layers;  // once the window has lost the keys
+    const char* after;   // which shows the way on
+  } cases[] = {
+      {"wait 10", "Game,Pause", "tap btnResume; expect layers Game"},
+      {"press right; wait 30", "Game,Pause", "tap btnResume; expect layers Game"},
+      {"press left; until hero_state 9", "Game,Pause", "tap btnResume; until deaths 1; expect lives 1"},
+      // The clock runs under the bag, which is still open on the way back.
+      {"tap bagBtn; wait 5", "Game,Pause",
+       "tap btnResume; expect buttons -jumpButton; tap bagBtn; wait 15; expect buttons +jumpButton"},
+      {"tap pauseButton", "Game,Pause", "tap btnResume; expect layers Game"},
+      {"press left; until top TryAgainDialog1", "Game,TryAgainDialog1", "tap btnExit; until layers Game,FailureDialog"},
+      {"press right; until result won", "Game", "until layers Game,CompletedDialog"},
+      {"press right; until top CompletedDialog", "Game,CompletedDialog", ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.before);
+    play(format("stage test-course; %s", test.before));
+    const float timeLeft = number("time_left");
+    play(format("blur; wait 60; expect layers %s", test.layers));
+    EXPECT_EQ(number("time_left"), timeLeft);
+    play(test.after);
+    EXPECT_TRUE(layers().getTopLayer()->isTicking());
+  }
+  navigation::startStage();
+  play("expect top Loading; blur; until top Game; wait 5; expect layers Game");
 }
 
 TEST_F(StagePlayTest, AHeroWhoDiesRidingAndCarryingComesBackEmptyHanded) {

@@ -83,6 +83,13 @@ TEST_F(TutorialTest, FingersAloneWalkStopAndJump) {
   EXPECT_GT(number("hero_y"), halted.y + 50);
 }
 
+// The pause button is hidden there, and a pause that it could not end would hold the player.
+TEST_F(TutorialTest, TheLessonsStagePlaysOnWithoutTheKeys) {
+  start();
+  play("press right; wait 2; release right; expect top Game; blur; wait 10; expect layers Game");
+  EXPECT_TRUE(stage().isTicking());
+}
+
 TEST_F(TutorialTest, AHintThatEndsUnderTheSkipPopupClosesOnlyItself) {
   playToStep(5);
   play("tap skipButton; press right; release right; wait 200; expect layers Game,TutorialDialog,TutorialSkipDialog");
