@@ -35,6 +35,17 @@ TEST(Playtest, ExitsWithWhatBecameOfTheScript) {
   }
 }
 
+// An empty name and an environment whose temporary folder cannot be had are as wrong as any other setting.
+TEST(Playtest, SaysInOneLineWhichSettingOfTheRunCannotServe) {
+  for (const Case& test : std::initializer_list<Case>{
+           {"echo wait 1 | playtest --data '' -", 2, "playtest: --data names no folder\n"},
+           {"touch file && echo wait 1 | TMPDIR=file playtest -", 2, "in TMPDIR file: Not a directory\n"},
+           {"echo wait 1 | TMPDIR=$PWD/gone playtest -", 2, "/gone: No such file or directory\n"},
+       }) {
+    EXPECT_EQ(std::ranges::count(check(test).output, '\n'), 1) << test.command;
+  }
+}
+
 TEST(Playtest, ComparesValuesAsScriptsWriteThem) {
   const engine::Value list = engine::ValueVector{"Home", "Shop"};
   const std::tuple<engine::Value, const char*, bool> cases[] = {{"011", "011", true},

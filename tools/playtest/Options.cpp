@@ -34,6 +34,12 @@ std::string readFolder(const std::string& path) {
   return std::filesystem::absolute(path);
 }
 
+// It need not be there yet. An empty name is none, rather than the folder that the run starts in.
+std::string readDataFolder(const std::string& path) {
+  if (path.empty()) throw badScript("--data names no folder");
+  return std::filesystem::absolute(path);
+}
+
 }  // namespace
 
 Options parseOptions(Words arguments) {
@@ -41,7 +47,7 @@ Options parseOptions(Words arguments) {
   while (!arguments.empty()) {
     const std::string word = arguments.take();
     if (word == "--data") {
-      options.dataFolder = std::filesystem::absolute(arguments.take());
+      options.dataFolder = readDataFolder(arguments.take());
     } else if (word == "--assets") {
       options.assetsFolder = readFolder(arguments.take());
     } else if (word == "--size") {
