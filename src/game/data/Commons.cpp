@@ -20,10 +20,12 @@ int changeBalance(SaveKey key, const char* currency, int delta) {
   // Alone, a gain is earned and a spending paid for; within a purchase or a reward, that decides.
   const SaveManager::Transaction change(delta >= 0 ? SaveManager::Change::Earned : SaveManager::Change::Paid);
   const int before = save.getInt(key);
-  // The caller may show the new balance before it is known to be saved.
-  if (!save.isUnreadable(key)) change.onRollBack([key, before] { showBalance(key, before); });
   const int balance = changedAmount(before, delta);
   save.setInt(key, balance);
+  // Worked out from the fallback: not stored, and nothing to report or undo.
+  if (save.isUnreadable(key)) return balance;
+  // The caller may show the new balance before it is known to be saved.
+  change.onRollBack([key, before] { showBalance(key, before); });
   if (Commons::_onCurrencyChanged) change.onCommit([currency, delta] { Commons::_onCurrencyChanged(currency, delta); });
   return balance;
 }
@@ -40,10 +42,17 @@ int Commons::addGold(int delta) { return changeBalance(SaveKey::Gold, "gold", de
 
 int Commons::addGem(int delta) { return changeBalance(SaveKey::Gem, "gem", delta); }
 
-void Commons::claimReward(RewardType type, int amount) {
-  if (type == RewardType::Gold) updateGoldText(addGold(amount));
-  if (type == RewardType::Gem) updateGemText(addGem(amount));
-  SoundUtils::playSound("sfx/sfx_get_daylyreward.mp3");
+bool Commons::claimReward(RewardType type, int amount) {
+  // Within the claim's transaction: the sound goes with a reward that stands.
+  const SaveManager::Transaction reward(SaveManager::Change::Earned);
+  if (type == RewardType::Gold || type == RewardType::Gem) {
+    const SaveKey key = type == RewardType::Gold ? SaveKey::Gold : SaveKey::Gem;
+    const int balance = type == RewardType::Gold ? addGold(amount) : addGem(amount);
+    if (SaveManager::_singleton->isUnreadable(key)) return false;
+    showBalance(key, balance);
+  }
+  reward.onCommit([] { SoundUtils::playSound("sfx/sfx_get_daylyreward.mp3"); });
+  return true;
 }
 
 bool Commons::checkDailyReward() {

@@ -13,8 +13,9 @@ class Commons {
   static int addGold(int delta);
   static int addGem(int delta);
 
-  /// Pays, refreshes the counter and plays the reward sound.
-  static void claimReward(RewardType type, int amount);
+  /// Pays, refreshes the counter and plays the reward sound, once the change stands. False when the balance could not
+  /// be read, so that nothing was paid.
+  static bool claimReward(RewardType type, int amount);
   /// Whether today's login reward is still to be claimed.
   static bool checkDailyReward();
 

@@ -76,6 +76,7 @@ ValueMap DailyTaskManager::createNewDailyTaskData() {
 }
 
 void DailyTaskManager::saveData() {
+  followSave();
   SaveManager::_singleton->setString(SaveKey::DailyTasks, JSONParser::toString(_dailyTasks));
 }
 
@@ -96,7 +97,8 @@ TaskInfo DailyTaskManager::getTaskInfoById(const std::string& id) const {
   return task;
 }
 
-int DailyTaskManager::getDailyTaskStatus() const {
+int DailyTaskManager::getDailyTaskStatus() {
+  followSave();
   int unfinished = 0;
   int claimable = 0;
   for (const auto& [id, entry] : _dailyTasks) {
@@ -110,6 +112,7 @@ int DailyTaskManager::getDailyTaskStatus() const {
 }
 
 void DailyTaskManager::claimReward(const std::string& id) {
+  followSave();
   if (!_dailyTasks.contains(id)) return;
   // Undone when it cannot be stored, and there to claim again.
   const SaveManager::Transaction claim(SaveManager::Change::Paid);
@@ -121,6 +124,22 @@ void DailyTaskManager::claimReward(const std::string& id) {
   saveData();
   if (const auto level = levelOf(getTaskInfoById(id), progress.level))
     Commons::claimReward(level->rewardType, level->reward);
+}
+
+void DailyTaskManager::followSave() {
+  const SaveManager& save = *SaveManager::_singleton;
+  if (!save.isUnreadable(SaveKey::DailyTasks)) return;
+  ValueMap stored = getLastSaveData();
+  // A day that is over is drawn anew at a start, and those drawn in its place are as good.
+  if (save.isUnreadable(SaveKey::DailyTasks) || stored.empty() || Commons::checkDailyReward()) return;
+  for (auto& [id, entry] : stored) {
+    const Progress saved = Progress::of(entry);
+    // The tasks in memory began at nothing.
+    const auto meanwhile = _dailyTasks.find(id);
+    const int done = meanwhile == _dailyTasks.end() ? 0 : Progress::of(meanwhile->second).value;
+    entry = Progress{saved.level, changedAmount(saved.value, done)}.toValue();
+  }
+  _dailyTasks = std::move(stored);
 }
 
 void DailyTaskManager::onReciveBroadcastEvent(const std::string&, const Value& payload) {

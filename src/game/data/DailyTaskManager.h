@@ -41,10 +41,13 @@ class DailyTaskManager : public Singleton<DailyTaskManager> {
   engine::ValueMap getLastSaveData() const;
 
   /// Progress by task id. Every entry has both kCurrentLevel and kCurrentValue.
-  const engine::ValueMap& getDailyTasks() const { return _dailyTasks; }
+  const engine::ValueMap& getDailyTasks() {
+    followSave();
+    return _dailyTasks;
+  }
   TaskInfo getTaskInfoById(const std::string& id) const;
   /// How many rewards wait to be collected; with none, 0 while a task is in progress and -1 when all are finished.
-  int getDailyTaskStatus() const;
+  int getDailyTaskStatus();
   /// Pays the task's current level, reached or not, and moves on to the next, in one transaction.
   void claimReward(const std::string& id);
 
@@ -52,6 +55,9 @@ class DailyTaskManager : public Singleton<DailyTaskManager> {
 
  private:
   void addProgress(const std::string& id, int amount);
+  /// Tasks drawn because the saved ones could not be read give way to those once they can be, with what was done
+  /// meanwhile: every use but counting tries.
+  void followSave();
 
   engine::Value _taskConfigs;
   engine::ValueMap _dailyTasks;

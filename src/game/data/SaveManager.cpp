@@ -1,5 +1,7 @@
 #include "game/data/SaveManager.h"
 
+#include <unistd.h>
+
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -102,11 +104,16 @@ void SaveManager::write(int key, const T& value) {
     const Transaction alone(Change::Earned);
     return write(key, value);
   }
-  if (_unreadableKeys.contains(key)) {
-    _mustUndo = true;
-  } else {
+  if (!_unreadableKeys.contains(key)) {
     _written[key] = value;
     if (!_transactionFailed && store(key, value)) return;
+  } else if (_change == Change::Earned) {
+    // Only this value may have been worked out from the fallback: what else was earned with it stands.
+    engine::diagnostics::warn("Key " + std::to_string(key) + " was not saved, as it could not be read.");
+    _dropped = true;
+    return;
+  } else {
+    _mustUndo = true;
   }
   engine::diagnostics::warn("Key " + std::to_string(key) + " was not saved.");
   _transactionFailed = true;
@@ -126,8 +133,10 @@ bool SaveManager::storeUnsaved() {
 void SaveManager::begin(Change change) {
   if (_transactionDepth++ > 0) return;
   _change = change;
-  // Opened while its folder refused writes: the folder may take them now.
-  if (_db && _db->isReadOnly()) _db.reset();
+  // Opened while its folder refused writes: the folder may take them now. Opening derives the key, which is slow.
+  if (_db && _db->isReadOnly() && access((engine::files::getWritablePath() + kFileName).c_str(), W_OK) == 0) {
+    _db.reset();
+  }
   _transactionFailed = !execSql("BEGIN IMMEDIATE;");
 }
 
@@ -138,17 +147,19 @@ bool SaveManager::finish() {
   std::map<int, Stored> written = std::exchange(_written, {});
   const std::vector<std::function<void()>> undos = std::exchange(_undos, {});
   const std::vector<std::function<void()>> commits = std::exchange(_commits, {});
+  const bool dropped = std::exchange(_dropped, false);
   _transactionFailed = _mustUndo = false;
   if (stored) {
     _unsaved.clear();
   } else {
-    // Let go of the file, so that the next access opens it anew: a disk that was full or read-only may take it now.
-    _db.reset();
+    // Let go of the file, so that the next access opens it anew: a disk that was full may take it now. One opened
+    // read-only waits for its folder to take writes.
+    if (_db && !_db->isReadOnly()) _db.reset();
     if (kept) {
       for (auto& [key, value] : written) _unsaved[key] = std::move(value);
     }
-    if (_onRefused) _onRefused();
   }
+  if ((!stored || dropped) && _onRefused) _onRefused();
   if (stored || kept) {
     for (const auto& done : commits) done();
   } else {

@@ -18,12 +18,15 @@ class SaveDatabase;
 /// The player's progress, kept in the encrypted "data.db". One thread at a time.
 ///
 /// A read that fails gives the fallback, and that key then refuses writes until it has been read successfully, so a
-/// value worked out from a fallback never replaces the real one. A save that does not exist and cannot be made yet
-/// holds nothing, which is no failure: its defaults are what the player has.
+/// value worked out from a fallback never replaces the real one: a paid change that writes it is undone whole, while an
+/// earned one loses that value alone. Whoever keeps such a key's value in memory reads it again at its next use, while
+/// isUnreadable() says so. A save that does not exist and cannot be made yet holds nothing, which is no failure: its
+/// defaults are what the player has.
 ///
 /// What the player earned and the file refused is kept here, unsaved: reads of its key see it, and the next write that
 /// works stores it too. What was paid for is undone instead. A refused write lets go of the file, so that the next
-/// access opens it again, read-write if it had been opened read-only.
+/// access opens it again; one opened read-only is kept, and opened again read-write once its folder takes writes, since
+/// each opening derives the key.
 class SaveManager : public Singleton<SaveManager> {
  public:
   using Bytes = std::vector<std::uint8_t>;
@@ -51,8 +54,9 @@ class SaveManager : public Singleton<SaveManager> {
     /// Ends it now. True when its writes are in the file; a nested one only knows that none has failed so far.
     bool commit();
     /// Whoever keeps a saved value in memory too undoes its change here, should the outermost transaction be undone:
-    /// the undos run after the file is restored, latest first. An earned change that is kept needs none, unless it was
-    /// worked out from a key that could not be read. They must not throw.
+    /// the undos run after the file is restored, latest first. An earned change that is kept needs none: should it
+    /// write a key that could not be read, that value alone is dropped, as isUnreadable() then tells. They must not
+    /// throw.
     void onRollBack(std::function<void()> undo) const;
     /// Runs once the outermost transaction's change stands, stored or kept, and never if it is undone.
     void onCommit(std::function<void()> done) const;
@@ -65,7 +69,7 @@ class SaveManager : public Singleton<SaveManager> {
     bool _stored = false;
   };
 
-  /// Hears each change that the file refused, kept or undone. May come on a worker.
+  /// Hears each change that the file refused, kept or undone, or of which a value was dropped. May come on a worker.
   static inline void (*_onRefused)() = nullptr;
 
   SaveManager();
@@ -88,7 +92,7 @@ class SaveManager : public Singleton<SaveManager> {
   std::set<int> getIntSet(SaveKey key);
   Bytes getData(SaveKey key);
   /// Whether the latest read of the key failed, as opposed to finding a value or finding none.
-  bool isUnreadable(SaveKey key) const { return _unreadableKeys.contains(static_cast<int>(key)); }
+  bool isUnreadable(SaveKey key) const { return isUnreadable(static_cast<int>(key)); }
 
   void setInt(SaveKey key, int value) { setDouble(key, value); }
   void setBool(SaveKey key, bool value) { setDouble(key, value); }
@@ -105,6 +109,7 @@ class SaveManager : public Singleton<SaveManager> {
   Bytes getData(int key);
   void setString(int key, const std::string& text);
   void setData(int key, const Bytes& bytes);
+  bool isUnreadable(int key) const { return _unreadableKeys.contains(key); }
 
  private:
   using Stored = std::variant<double, std::string, Bytes>;
@@ -132,6 +137,8 @@ class SaveManager : public Singleton<SaveManager> {
   bool _transactionFailed = false;
   /// The open transaction wrote a key that could not be read, or was cut short, so its values are not the player's.
   bool _mustUndo = false;
+  /// The open transaction, an earned one, dropped a value of a key that could not be read.
+  bool _dropped = false;
   std::map<int, Stored> _written;  ///< by the open transaction
   std::map<int, Stored> _unsaved;
   std::vector<std::function<void()>> _undos;

@@ -66,9 +66,10 @@ void GameLayer::saveProgress() {
 void GameLayer::saveAsset() {
   const SaveManager::Transaction together(SaveManager::Change::Earned);
   const int banked = std::exchange(_bankedCoins, _tally.coins);
-  // Coins worked out from a balance that could not be read are saved with the next ones.
   together.onRollBack([this, banked] { _bankedCoins = banked; });
   Commons::addGold(_tally.coins - banked);
+  // Coins added to a balance that could not be read are dropped, and saved with the next ones.
+  if (SaveManager::_singleton->isUnreadable(SaveKey::Gold)) _bankedCoins = banked;
   DailyTaskManager::_singleton->saveData();
 }
 

@@ -44,12 +44,19 @@ void FreeGemVideo::propose() {
 void FreeGemVideo::onFreeGemVideoRewarded() {
   SaveManager& save = *SaveManager::_singleton;
   const int gain = engine::random::between(kFewestGems, kMostGems);
-  Analytics::Event::watchVideo(save.getInt(SaveKey::Gem), gain, _screenName);
   SaveManager::Transaction reward(SaveManager::Change::Earned);
-  Commons::updateGemText(Commons::addGem(gain));
-  save.setInt(SaveKey::FreeGemVideos, getVideosLeft() - 1);
+  const int before = save.getInt(SaveKey::Gem);
+  const int balance = Commons::addGem(gain);
+  // Gems added to a balance that could not be read are dropped: nothing to show, report, count or announce.
+  const bool paid = !save.isUnreadable(SaveKey::Gem);
+  if (paid) {
+    Commons::updateGemText(balance);
+    save.setInt(SaveKey::FreeGemVideos, getVideosLeft() - 1);
+    // Only of gems that stand.
+    reward.onCommit([before, gain, screen = _screenName] { Analytics::Event::watchVideo(before, gain, screen); });
+  }
   // Gems that wait to be saved are the player's, but are not announced as if they were.
-  const bool saved = reward.commit();
+  const bool saved = reward.commit() && paid;
   // The gems are earned even if the screen has gone meanwhile.
   if (isRemoved()) return;
   if (saved) menu::showMessage(localized("purchased_gem_success", gain), true);

@@ -57,7 +57,8 @@ void StageManager::init() {
 
 StageData StageManager::getRawStageData(int zone, int stage) {
   const auto [entry, isNew] = _stageDataCache.try_emplace(getSaveIndex(zone, stage));
-  if (isNew) {
+  // A record whose read failed, or whose write was dropped for it, is read again: the save may be readable now.
+  if (isNew || save().isUnreadable(entry->first)) {
     entry->second = recordFrom(JSONParser::valueFromString(save().getString(entry->first, "")));
     // Whatever is stored: nothing else would ever open the first stage.
     if (zone == 0 && stage == 0) entry->second.isUnlocked = true;

@@ -20,7 +20,7 @@ class StageManager : public Singleton<StageManager> {
   /// Loads the settings and every record. Throws when "configs/stages.json" lacks a mandatory key.
   void init();
 
-  /// The record as stored.
+  /// The record as stored. One that could not be read is read again at each call, until it can be.
   StageData getRawStageData(int zone, int stage);
   /// The record, with a zone's first stage unlocked once the zone before it is finished.
   StageData getStageData(int zone, int stage);

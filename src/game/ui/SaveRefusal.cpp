@@ -1,5 +1,8 @@
+#include <cstdint>
+#include <optional>
+
 #include "engine/scene/Director.h"
-#include "engine/text/Label.h"
+#include "engine/scene/Time.h"
 #include "engine/threads/MainThread.h"
 #include "game/core/GlobalInitFunction.h"
 #include "game/core/Utils.h"
@@ -8,23 +11,22 @@
 
 namespace {
 
+/// How long a short toast stays on screen, its fading included, on a phone as on the desktop.
+constexpr std::uint64_t kNoticeTicks = engine::kTicksPerSecond * 23 / 10;
+
+/// The tick at which the notice was last shown. The host draws the toast where it likes, often outside the scene.
+std::optional<std::uint64_t> shownAt;
+
 /// Whether the notice is on screen still, from a change refused a moment before: one start, say, refuses several.
-bool isShown(const std::string& notice) {
-  const engine::Scene* scene = engine::Director::get().getScene();
-  if (!scene) return false;
-  for (const engine::Node* child : scene->getChildren()) {
-    const auto* label = dynamic_cast<const engine::Label*>(child);
-    if (label && label->getText() == notice) return true;
-  }
-  return false;
-}
+bool isShown() { return shownAt && engine::Director::get().getTickCount() - *shownAt < kNoticeTicks; }
 
 /// A notice over whatever is shown, since a popup would come between a stage and its result. The save may refuse on a
 /// worker, during the start.
 void tellRefusal() {
   engine::mainThread::post([] {
-    const std::string notice = localized("save_refused");
-    if (!isShown(notice)) Utils::showToast(notice);
+    if (isShown()) return;
+    shownAt = engine::Director::get().getTickCount();
+    Utils::showToast(localized("save_refused"));
   });
 }
 

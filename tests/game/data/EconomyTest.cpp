@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Calendar.h"
 #include "engine/files/Json.h"
 #include "game/data/Commons.h"
@@ -38,7 +39,7 @@ class EconomyTest : public GameTest, public CurrencyCounters {
         format("CREATE TRIGGER refuse BEFORE INSERT ON DATA WHEN NEW.KEY = %d BEGIN SELECT RAISE(ABORT, 'full'); END;",
                static_cast<int>(*key)));
   }
-  int valueOf(const char* id) const { return _tasks.getDailyTasks().at(id).at("currentValue").asInt(); }
+  int valueOf(const char* id) { return _tasks.getDailyTasks().at(id).at("currentValue").asInt(); }
 
   SaveManager& _save = *SaveManager::_singleton;
   InventoryManager& _inventory = *InventoryManager::_singleton;
@@ -182,6 +183,7 @@ TEST_F(EconomyTest, WhatCannotBeSavedIsForgottenAsWell) {
     attempt();
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(reports, 0) << "no word to analytics of a change undone";
+    EXPECT_TRUE(engine::audio::getPlaybacks().empty()) << "no reward sound for a claim undone";
     refuseWrites(std::nullopt);
     EXPECT_EQ(std::pair(_shownGold, _shownGems), std::pair(100, 10));
 
@@ -197,6 +199,7 @@ TEST_F(EconomyTest, WhatCannotBeSavedIsForgottenAsWell) {
   claimWalk();
   EXPECT_EQ(_save.getInt(SaveKey::Gold), 150) << "the reward is still there to claim";
   EXPECT_EQ(reports, 1);
+  EXPECT_EQ(engine::audio::getPlaybacks().size(), 1u);
 }
 
 TEST_F(EconomyTest, TasksLastAsLongAsTheLoginRewardStaysClaimed) {

@@ -104,6 +104,18 @@ TEST_F(SaveManagerTest, WritesNothingOnTheStrengthOfAFailedRead) {
   other->rollBack();
 
   save().setInt(SaveKey::Gold, 5000);
+  {
+    const SaveManager::Transaction purchase(SaveManager::Change::Paid);
+    save().setInt(SaveKey::Gold, 4000);
+    save().setInt(SaveKey::Gem, 1);
+  }
+  EXPECT_EQ(save().getInt(SaveKey::Gem), 0) << "a payment that could not be made undoes the whole purchase";
+  {
+    const SaveManager::Transaction win(SaveManager::Change::Earned);
+    save().setInt(SaveKey::Gold, 5024);
+    save().setInt(SaveKey::Gem, 2);
+  }
+  EXPECT_EQ(save().getInt(SaveKey::Gem), 2) << "what was earned beside a value worked out from a fallback is kept";
   inventory.addItem(GameItemType::Life, 1);
   EXPECT_EQ(Commons::addGold(1), 901);
   EXPECT_EQ(save().getIntSet(SaveKey::OwnedSkins), (std::set{0, 2}));

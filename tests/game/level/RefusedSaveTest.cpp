@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -7,15 +8,19 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "BuildSettings.h"
+#include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "game/core/BroadcastEvent.h"
+#include "game/core/JSONParser.h"
 #include "game/data/InventoryManager.h"
 #include "game/data/SaveDatabase.h"
+#include "game/data/SaveManager.h"
 #include "game/data/Texts.h"
 #include "game/stages/StageManager.h"
 #include "playtest/Commands.h"
@@ -27,8 +32,8 @@
 
 namespace {
 
-/// A new player whose data folder refuses writes from the very start, then takes them again.
-class RefusedSaveTest : public testing::TestWithParam<RefusingDisk::Kind> {
+/// A game on a data folder of its own, which a second program, started the same way, can read back.
+class SaveTest : public testing::Test {
  protected:
   void play(const std::string& script) {
     std::istringstream commands(script);
@@ -61,8 +66,13 @@ class RefusedSaveTest : public testing::TestWithParam<RefusingDisk::Kind> {
   }
 
   playtest::TemporaryFolder _data;
-  RefusingDisk _disk{_data.getPath(), GetParam()};
   std::optional<playtest::Simulation> _game;
+};
+
+/// A new player whose data folder refuses writes from the very start, then takes them again.
+class RefusedSaveTest : public SaveTest, public testing::WithParamInterface<RefusingDisk::Kind> {
+ protected:
+  RefusingDisk _disk{_data.getPath(), GetParam()};
 };
 
 TEST_P(RefusedSaveTest, NothingEarnedIsLostAndNothingUnpaidIsGiven) {
@@ -104,5 +114,101 @@ TEST_P(RefusedSaveTest, NothingEarnedIsLostAndNothingUnpaidIsGiven) {
 INSTANTIATE_TEST_SUITE_P(Disks, RefusedSaveTest,
                          testing::Values(RefusingDisk::Kind::ReadOnly, RefusingDisk::Kind::Full),
                          [](const auto& kind) { return kind.param == RefusingDisk::Kind::Full ? "Full" : "ReadOnly"; });
+
+using LockedSaveTest = SaveTest;
+
+/// Another program that holds the save locked, as a backup tool or a database browser would, until it lets go.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& save) {
+    int locked[2];
+    int letGo[2];
+    EXPECT_EQ(pipe(locked), 0);
+    EXPECT_EQ(pipe(letGo), 0);
+    _process = fork();
+    if (_process == 0) {
+      close(locked[0]);
+      close(letGo[1]);
+      const auto database = SaveDatabase::open(save, build::kSavePassword);
+      char word = database && database->execute("BEGIN EXCLUSIVE;") ? '!' : '?';
+      if (write(locked[1], &word, 1) != 1 || read(letGo[0], &word, 1) < 0) _exit(1);
+      if (database) database->rollBack();
+      _exit(0);
+    }
+    close(locked[1]);
+    close(letGo[0]);
+    char word = 0;
+    _locked = read(locked[0], &word, 1) == 1 && word == '!';
+    close(locked[0]);
+    _letGo = letGo[1];
+  }
+  ~OtherProgram() { letGo(); }
+
+  bool holdsTheLock() const { return _locked; }
+  void letGo() {
+    if (_letGo < 0) return;
+    close(std::exchange(_letGo, -1));
+    waitpid(_process, nullptr, 0);
+  }
+
+ private:
+  pid_t _process = -1;
+  int _letGo = -1;
+  bool _locked = false;
+};
+
+// Every read at the start fails; the lock is let go before a stage is played and won.
+TEST_F(LockedSaveTest, IsReadOnceLetGoAndNothingEarnedIsUndone) {
+  const std::string file = _data.getPath() + "/data.db";
+  const std::string tasks = R"({"0":{"currentLevel":1,"currentValue":7},"400":{"currentLevel":0,"currentValue":2}})";
+  {
+    engine::calendar::setDate(2025, 3, 10);
+    const auto save = SaveDatabase::open(file, build::kSavePassword);
+    save->write(static_cast<int>(SaveKey::Gold), 5248.0);
+    save->write(static_cast<int>(SaveKey::DailyRewardTime), std::to_string(engine::calendar::now()));
+    save->write(static_cast<int>(SaveKey::DailyTasks), tasks);
+    save->write(StageManager::getSaveIndex(0, 0),
+                std::string(R"({"highScore":99999,"finishTime":90,"isUnlocked":true,"stars":[2,2,0]})"));
+  }
+  OtherProgram other(file);
+  ASSERT_TRUE(other.holdsTheLock());
+  testing::internal::CaptureStderr();
+  _game.emplace(playtest::Options{.dataFolder = _data.getPath()});
+  play("until ready true; wait 2");
+  other.letGo();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("database is locked"), std::string::npos);
+
+  static int refusals = 0;
+  SaveManager::_onRefused = [] { ++refusals; };
+  play("stage 1-1; wait 10; expect gold 5248; expect stars \"110\"");
+  broadcast(events::kEarnCoin);
+  broadcast(events::kEndPointFinished);
+  play("until top CompletedDialog 1200; wait 2; expect gold 5249; expect stars \"111\"");
+  EXPECT_EQ(refusals, 0) << "no word of a refusal where nothing was refused";
+
+  // Locked again as the next stage ends: the coins that could not be added then are added before the result.
+  play("stage 1-2; wait 10");
+  {
+    OtherProgram again(file);
+    EXPECT_TRUE(again.holdsTheLock());
+    testing::internal::CaptureStderr();
+    broadcast(events::kEarnCoin);
+    broadcast(events::kEndPointFinished);
+    testing::internal::GetCapturedStderr();
+  }
+  play("until top CompletedDialog 1200; wait 2; expect gold 5250");
+
+  const std::string kept = restart(
+      "until ready true\nexpect gold 5250\nstage 1-2\nexpect stars \"101\"\nstage 1-1\nexpect stars \"111\"\nstate\n");
+  EXPECT_NE(kept.find(R"("stage":"1-1")"), std::string::npos) << kept;
+  const auto save = SaveDatabase::open(file, build::kSavePassword);
+  std::optional<std::string> record, stored;
+  save->read(StageManager::getSaveIndex(0, 0), record);
+  save->read(static_cast<int>(SaveKey::DailyTasks), stored);
+  EXPECT_NE(record.value_or("").find(R"("highScore":99999)"), std::string::npos) << record.value_or("nothing");
+  const Value day = JSONParser::valueFromString(stored.value_or(""));
+  EXPECT_EQ(day["0"]["currentLevel"].asInt(), 1) << stored.value_or("nothing");
+  EXPECT_GE(day["0"]["currentValue"].asInt(), 7) << "the day's tasks, not those drawn in their place";
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "engine/base/Calendar.h"
 #include "engine/files/Files.h"
+#include "engine/files/Settings.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -26,6 +27,8 @@
 #include "support/RefusingDisk.h"
 
 namespace {
+
+constexpr const char* kWatchedVideos = "watch_video_count";  // as analytics counts them
 
 class MenusTest : public ScreenTest {
  protected:
@@ -193,6 +196,28 @@ TEST_F(MenusTest, FreeGemsArePaidEvenIfTheScreenHasGoneAndThenRunOut) {
   EXPECT_TRUE(runUntil([] { return stack() == "Common* Dialog"; }));
   EXPECT_FALSE(CommonLayer::_instance->require("btnWatch")->isVisible());
   EXPECT_EQ(save().getInt(SaveKey::FreeGemVideos), 0);
+}
+
+// Another program holds the save as the video ends: gems that could not be added are not reported as watched for.
+TEST_F(MenusTest, AVideoIsReportedOnlyWithTheGemsItGave) {
+  FireUtils::init();
+  pelmora::admob::init();
+  runSeconds(2);
+  goHome();
+  const int watched = engine::settings::getInt(kWatchedVideos, 0);
+  startVideo();
+  const auto other = SaveDatabase::open(engine::files::getWritablePath() + "data.db", build::kSavePassword);
+  other->execute("BEGIN EXCLUSIVE;");
+  testing::internal::CaptureStderr();
+  runSeconds(7);
+  EXPECT_EQ(engine::settings::getInt(kWatchedVideos, 0), watched);
+  other->rollBack();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(save().getInt(SaveKey::Gem), 0);
+
+  startVideo();
+  EXPECT_TRUE(runUntil([] { return save().getInt(SaveKey::Gem) >= 2; }));
+  EXPECT_EQ(engine::settings::getInt(kWatchedVideos, 0), watched + 1);
 }
 
 // The data folder refuses writes for real, and then takes them again.

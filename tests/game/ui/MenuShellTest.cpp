@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "game/data/SaveManager.h"
 #include "game/data/ShopManager.h"
+#include "game/data/Texts.h"
 #include "game/ui/CommonLayer.h"
 #include "game/ui/DialogLayer2.h"
 #include "game/ui/UIHomeBackground.h"
@@ -125,6 +126,35 @@ TEST_F(MenuShellTest, TheDriftingBackgroundAlwaysCoversTheWindow) {
           << x << " after " << dt;
     }
   }
+}
+
+// A phone shows its toasts outside the scene: the game itself knows how long its notice stays.
+TEST_F(MenuShellTest, ARefusedSaveIsToldOnceWhileItsNoticeIsShown) {
+  SaveManager& save = *SaveManager::_singleton;
+  save.execSql("CREATE TRIGGER refuse BEFORE INSERT ON DATA BEGIN SELECT RAISE(ABORT, 'full'); END;");
+  // Counted, and taken out of the scene at once.
+  const auto newNotices = [] {
+    int count = 0;
+    for (const RefPtr<Node>& child : std::vector(scene()->getChildren())) {
+      const auto* label = dynamic_cast<const engine::Label*>(child.get());
+      if (!label || label->getText() != localized("save_refused")) continue;
+      ++count;
+      child->removeFromParent();
+    }
+    return count;
+  };
+  testing::internal::CaptureStderr();
+  save.setInt(SaveKey::Gold, 1);
+  run();
+  EXPECT_EQ(newNotices(), 1);
+  save.setInt(SaveKey::Gold, 2);
+  runSeconds(2);
+  EXPECT_EQ(newNotices(), 0) << "told already, a moment before";
+  runSeconds(0.5f);
+  save.setInt(SaveKey::Gold, 3);
+  run();
+  EXPECT_EQ(newNotices(), 1);
+  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

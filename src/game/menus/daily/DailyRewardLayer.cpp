@@ -22,6 +22,7 @@ constexpr float kGlowFadeSeconds = 0.5f;
 constexpr std::uint8_t kGlowDimmest = 100;
 constexpr float kStampSeconds = 0.3f;
 constexpr float kStampScale = 3;
+constexpr const char* kTickName = "tick";
 
 RewardType typeOf(const Config& reward) { return static_cast<RewardType>(reward.getInt("rewardType")); }
 
@@ -43,14 +44,21 @@ bool DailyRewardLayer::init() {
   const std::vector<Config>& rewards = ConfigManager::_singleton->getConfig(ConfigType::DailyRewards).getItems();
   const int days = static_cast<int>(std::min(rewards.size(), std::size(kSlotPositions)));
   _day = SaveManager::_singleton->getInt(SaveKey::DailyRewardDay);
-  _claimDue = Commons::checkDailyReward();
-  if (_claimDue && (_day < 0 || _day >= days)) _day = 0;
+  // A day that could not be read is not built on.
+  const bool claimDue = Commons::checkDailyReward() && !SaveManager::_singleton->isUnreadable(SaveKey::DailyRewardDay);
+  if (claimDue && (_day < 0 || _day >= days)) _day = 0;
 
   Node* popup = require("popupNode");
+  std::vector<Node*> slots;
   for (int index = 0; index < days; ++index) {
-    Node* slot = addItem(index, rewards[index]);
-    slot->setPosition(kSlotPositions[index]);
-    popup->addChild(slot);
+    slots.push_back(addItem(index, rewards[index]));
+    slots.back()->setPosition(kSlotPositions[index]);
+    popup->addChild(slots.back());
+  }
+  // Once every slot is built.
+  if (claimDue && _day < days && claim(rewards[_day])) {
+    slots[_day]->setZOrder(1);
+    stamp(*slots[_day]->getChild(kTickName));
   }
   return true;
 }
@@ -63,22 +71,20 @@ Node* DailyRewardLayer::addItem(int index, const Config& reward) {
   menu::addText(*slot, localized("Day %d", index + 1), kDayLook);
   menu::addText(*slot, format("x%d", reward.getInt("rewardValue")), kAmountLook);
   Node* tick = menu::addImage(*slot, "dailyreward_ic_complete", kTickPosition);
+  tick->setName(kTickName);
   tick->setVisible(index < _day);
-  if (index == _day && _claimDue && claim(reward)) {
-    slot->setZOrder(1);
-    stamp(*tick);
-  }
   return slot;
 }
 
 bool DailyRewardLayer::claim(const Config& reward) const {
-  {
-    // The reward and its stamp together: kept until the file takes them, should it refuse them now.
-    const SaveManager::Transaction claim(SaveManager::Change::Earned);
-    SaveManager::_singleton->setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now()));
-    SaveManager::_singleton->setInt(SaveKey::DailyRewardDay, _day + 1);
-    Commons::claimReward(typeOf(reward), reward.getInt("rewardValue"));
-  }
-  // Undone only when built on a value that could not be read; then it is still due.
-  return !Commons::checkDailyReward();
+  // The reward and its stamp together: kept until the file takes them, should it refuse them now.
+  SaveManager::Transaction claim(SaveManager::Change::Earned);
+  bool stands = false;
+  claim.onCommit([&stands] { stands = true; });
+  // A reward added to a balance that could not be read is dropped: then the day is not stamped, and stays due.
+  if (!Commons::claimReward(typeOf(reward), reward.getInt("rewardValue"))) return false;
+  SaveManager::_singleton->setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now()));
+  SaveManager::_singleton->setInt(SaveKey::DailyRewardDay, _day + 1);
+  claim.commit();
+  return stands;
 }

@@ -13,11 +13,10 @@ class DailyRewardLayer : public BaseLayer {
   bool isPopup() const override { return true; }
 
  private:
-  /// Builds a day's slot, and claims that day if it is today.
+  /// Builds a day's slot.
   Node* addItem(int index, const Config& reward);
   /// False when the claim did not stand, and is still due.
   bool claim(const Config& reward) const;
 
   int _day = 0;  // the next to be claimed, from 0
-  bool _claimDue = false;
 };
