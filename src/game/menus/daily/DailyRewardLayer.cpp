@@ -78,8 +78,9 @@ Node* DailyRewardLayer::addItem(int index, const Config& reward) {
 
 bool DailyRewardLayer::claim(const Config& reward) const {
   // The reward and its stamp together: kept until the file takes them, should it refuse them now.
-  SaveManager::Transaction claim(SaveManager::Change::Earned);
+  // Before the transaction, which may still end as this returns.
   bool stands = false;
+  SaveManager::Transaction claim(SaveManager::Change::Earned);
   claim.onCommit([&stands] { stands = true; });
   // A reward added to a balance that could not be read is dropped: then the day is not stamped, and stays due.
   if (!Commons::claimReward(typeOf(reward), reward.getInt("rewardValue"))) return false;
