@@ -72,6 +72,21 @@ TEST(Playtest, ARecordSurvivesARestart) {
          0, ""});
 }
 
+// As where the folder cannot be made: what the player earns is kept and the save's failure is said once.
+TEST(Playtest, PlaysOnADataFolderThatIsAFileAsOnOneThatCannotBeMade) {
+  for (const char* folder : {"file", "file/deeper"}) {
+    const std::string script =
+        "until ready true\nexpect gold 5000\nstage test-course\npress right\n"
+        "until result won\nexpect gold 5003\nexpect stars 111\n";
+    const Outcome outcome =
+        check({engine::format("touch file; printf '%s' | playtest --data %s -", script.c_str(), folder).c_str(), 0,
+               "Cannot open the save"});
+    int said = 0;
+    for (std::size_t at = 0; (at = outcome.output.find("Cannot open", at)) != std::string::npos; ++at) ++said;
+    EXPECT_EQ(said, 1) << outcome.output;
+  }
+}
+
 TEST(Playtest, PlaysAStageTheSameHoweverItGotThere) {
   const Outcome outcome = runShell(R"sh(
     route='stage test-things\npress right\npress run\nwait 70\npress jump\nwait 400\nstate\n'

@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <mutex>
+#include <utility>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Format.h"
+#include "engine/base/Immortal.h"
 
 using engine::format;
 using engine::diagnostics::warn;
@@ -17,6 +20,12 @@ constexpr const char* kSelect = "SELECT VALUE FROM DATA WHERE KEY=?;";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO DATA (KEY, VALUE) VALUES (?, ?);";
 constexpr int kKeyParameter = 1;
 constexpr int kValueParameter = 2;
+
+/// The last failure to open that was reported, until an opening works.
+struct OpenFailure {
+  std::mutex mutex;
+  std::string said;
+};
 
 void readColumn(sqlite3_stmt* row, double& number) { number = sqlite3_column_double(row, 0); }
 
@@ -36,6 +45,13 @@ int bindValue(sqlite3_stmt* statement, const std::string& text) {
 
 int bindValue(sqlite3_stmt* statement, const SaveDatabase::Bytes& bytes) {
   return sqlite3_bind_blob64(statement, kValueParameter, bytes.data(), bytes.size(), SQLITE_STATIC);
+}
+
+/// Each failure once: a folder that cannot hold the save refuses every write alike.
+void reportOpening(const std::string& failure) {
+  auto& last = engine::immortal<OpenFailure>();
+  const std::scoped_lock lock(last.mutex);
+  if (std::exchange(last.said, failure) != failure && !failure.empty()) warn(failure);
 }
 
 /// Renames the file, with its journal, to a name that nothing has yet.
@@ -65,9 +81,8 @@ std::unique_ptr<SaveDatabase> SaveDatabase::open(const std::string& path, const 
     database->_connection.reset();
     if (setAside(path)) result = database->connect(path, password);
   }
-  if (result == SQLITE_OK) return database;
-  warn(format("Cannot open the save %s: %s", path.c_str(), sqlite3_errstr(result)));
-  return nullptr;
+  reportOpening(result == SQLITE_OK ? "" : format("Cannot open the save %s: %s", path.c_str(), sqlite3_errstr(result)));
+  return result == SQLITE_OK ? std::move(database) : nullptr;
 }
 
 std::string SaveDatabase::createTableSql(const std::string& name) {

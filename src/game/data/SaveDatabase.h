@@ -9,7 +9,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-/// An encrypted SQLite file of values under integer keys. Every failure is reported on standard error.
+/// An encrypted SQLite file of values under integer keys. Every failure is reported on standard error, and a failure to
+/// open once, until an opening works.
 class SaveDatabase {
  public:
   using Bytes = std::vector<std::uint8_t>;

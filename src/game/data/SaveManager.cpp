@@ -87,8 +87,9 @@ std::optional<T> SaveManager::readUnsaved(int key) const {
 bool SaveManager::holdsNothing() const {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(engine::files::getWritablePath() + kFileName, error);
-  // A full disk can leave the file made and empty.
-  return error ? error == std::errc::no_such_file_or_directory : size == 0;
+  // A full disk can leave the file made and empty. A data folder that is a file holds none either.
+  if (error) return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+  return size == 0;
 }
 
 template <typename T>
