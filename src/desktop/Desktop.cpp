@@ -19,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTitle = "Super Fendrel";
 constexpr const char* kFullscreenKey = "fullscreen";
 constexpr const char* kIcon = "icons/fendrel-64.png";  // which window lists shrink, or show as it is
 constexpr int kMouseFinger = 0;

@@ -17,7 +17,10 @@ struct SDL_WindowEvent;
 /// black bars if need be. The mouse and each finger on a touch screen are fingers of the game.
 class Desktop {
  public:
-  /// The size of the window, whether it starts in one or goes back to one.
+  static constexpr const char* kTitle = "Super Fendrel";
+
+  /// The size of the window, whether it starts in one or goes back to one. Throws FolderInUse, having read nothing in
+  /// the data folder, when another program holds it.
   explicit Desktop(engine::Size windowSize);
 
   /// Until the window is closed or the game ends.

@@ -1,12 +1,15 @@
 #include <zlib.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/base/Value.h"
 #include "engine/files/Codecs.h"
 #include "engine/files/Files.h"
+#include "engine/files/FolderLock.h"
 #include "engine/files/Settings.h"
 #include "support/EngineTest.h"
+#include "support/RefusingDisk.h"
 
 using namespace engine;
 
@@ -46,6 +49,39 @@ TEST_F(Files, DamagedSettingsGiveDefaultsAndAFailedWriteKeepsTheOldFile) {
   settings::setInt("level", 2);
   EXPECT_EQ(files::read(settingsPath()), saved);
   EXPECT_EQ(settings::getInt("level", 0), 2);
+}
+
+// As a second copy of the game would meet it, and a program that the first one starts, such as a browser for a link.
+TEST_F(Files, AFolderLockKeepsOthersOutUntilItGoesAndNoProgramStartedMeanwhileKeepsIt) {
+  const std::string folder = files::getWritablePath();
+  std::FILE* started = nullptr;
+  {
+    const files::FolderLock held(folder);
+    EXPECT_THROW(files::FolderLock{folder}, files::FolderInUse);
+    started = popen("cat", "w");
+  }
+  EXPECT_NO_THROW(files::FolderLock{folder});
+  pclose(started);
+
+  // No program can write where there is no folder, so none is kept out.
+  files::writeAtomically(settingsPath(), "");
+  for (const std::string& nowhere : {settingsPath(), settingsPath() + "/deeper", folder + "absent/"}) {
+    const files::FolderLock first(nowhere);
+    EXPECT_NO_THROW(files::FolderLock{nowhere}) << nowhere;
+    EXPECT_FALSE(std::filesystem::exists(folder + "absent")) << "made nothing";
+  }
+}
+
+// The folder refuses writes, so the lock file cannot be made; it takes them again before another copy starts.
+TEST_F(Files, AFolderLockHoldsAFolderThatRefusesWrites) {
+  const std::string folder = files::getWritablePath();
+  RefusingDisk disk(folder, RefusingDisk::Kind::ReadOnly);
+  ASSERT_TRUE(disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
+  disk.refuse();
+  const files::FolderLock held(folder);
+  EXPECT_THROW(files::FolderLock{folder}, files::FolderInUse);
+  disk.allow();
+  EXPECT_THROW(files::FolderLock{folder}, files::FolderInUse);
 }
 
 TEST(Codecs, DecodeAndRefuseWhatIsDamagedOrTooLarge) {

@@ -72,6 +72,15 @@ TEST(Playtest, ARecordSurvivesARestart) {
          0, ""});
 }
 
+TEST(Playtest, HoldsItsDataFolderForItsWholeRunAndLetsGoOfItEvenWhenKilled) {
+  const Outcome outcome = check({("sh " + projectPath("tests/hosts/held.sh")).c_str(), 0, "held"});
+  EXPECT_NE(outcome.output.find("second: status 2, 1 line: playtest: another copy of the game is using /"),
+            std::string::npos)
+      << outcome.output;
+  EXPECT_NE(outcome.output.find("/save/\n"), std::string::npos) << outcome.output;
+  EXPECT_EQ(outcome.output.find("changed the folder"), std::string::npos) << outcome.output;
+}
+
 // As where the folder cannot be made: what the player earns is kept and the save's failure is said once.
 TEST(Playtest, PlaysOnADataFolderThatIsAFileAsOnOneThatCannotBeMade) {
   for (const char* folder : {"file", "file/deeper"}) {
@@ -117,6 +126,19 @@ TEST(Desktop, DrawsAfreshAtEveryStart) {
     drawn.insert(*tasks);
   }
   EXPECT_GT(drawn.size(), 1u) << *drawn.begin();
+}
+
+TEST(Desktop, RunsOnceOnADataFolderAndSaysSoInThePlayersLanguage) {
+  const std::string command = "xvfb-run -a -s '-screen 0 800x600x24' sh " + projectPath("tests/hosts/twice.sh");
+  const Outcome outcome = check({command.c_str(), 0, "let go"});
+  for (const char* says : {"second: status 1: fendrel: /", "/super-fendrel/: Super Fendrel läuft schon.\n",
+                           "no display: status 1: fendrel: /", "/super-fendrel/: Super Fendrel is already running.\n",
+                           "playtest: status 2: playtest: another copy of the game is using /"}) {
+    EXPECT_NE(outcome.output.find(says), std::string::npos) << says << '\n' << outcome.output;
+  }
+  for (const char* never : {"no message box", "the folder changed"}) {
+    EXPECT_EQ(outcome.output.find(never), std::string::npos) << outcome.output;
+  }
 }
 
 TEST(Desktop, OpensAsLargeAWindowAsTheScreenHoldsAtTheDesignsShape) {

@@ -24,8 +24,9 @@ double measureMilliseconds(Work work) {
 
 }  // namespace
 
-Simulation::Simulation(const Options& options) : _options(options), _host(createApplication()) {
-  files::setWritablePath(options.dataFolder.empty() ? _freshData.emplace().getPath() : options.dataFolder);
+Simulation::Simulation(const Options& options)
+    : _options(options),
+      _host(createApplication(), options.dataFolder.empty() ? _freshData.emplace().getPath() : options.dataFolder) {
   if (!options.assetsFolder.empty()) files::addRoot(options.assetsFolder);
   calendar::setDate(int(options.date.year()), unsigned(options.date.month()), unsigned(options.date.day()));
   random::seed(options.seed);

@@ -17,7 +17,7 @@ namespace playtest {
 /// Until pixels are asked for it has no GL context and no threads, so a tool may fork it to try several futures.
 class Simulation {
  public:
-  /// Launches the game.
+  /// Launches the game. Throws FolderInUse when another program holds its data folder.
   explicit Simulation(const Options& options);
 
   void run(int frames = 1);

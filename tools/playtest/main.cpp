@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/files/FolderLock.h"
 #include "playtest/Commands.h"
 #include "playtest/Simulation.h"
 #include "playtest/State.h"
@@ -14,8 +15,9 @@ namespace {
 
 ExitStatus report(const std::string& where, const std::exception& error) {
   std::cerr << "playtest: " << where << error.what() << '\n';
-  const auto* failure = dynamic_cast<const Failure*>(&error);
-  return failure ? failure->status : ExitStatus::FatalError;
+  if (const auto* failure = dynamic_cast<const Failure*>(&error)) return failure->status;
+  // The folder that --data names cannot be used now, as a bad argument cannot.
+  return dynamic_cast<const engine::files::FolderInUse*>(&error) ? ExitStatus::BadScript : ExitStatus::FatalError;
 }
 
 ExitStatus runScript(const Options& options, std::istream& script) {

@@ -28,10 +28,13 @@ std::filesystem::path findAssets() {
 
 }  // namespace
 
-Host::Host(std::unique_ptr<Application> application) : _application(std::move(application)) {
+Host::Host(std::unique_ptr<Application> application, const std::string& dataFolder)
+    : _application(std::move(application)) {
   // Left to itself the allocator would soon keep pictures in each thread's heap, and hold on to them once freed.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   files::addRoot(findAssets());
+  if (!dataFolder.empty()) files::setWritablePath(dataFolder);
+  _dataLock.emplace(files::getWritablePath());
 }
 
 Host::~Host() {

@@ -6,14 +6,17 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
+#include "engine/files/FolderLock.h"
 
 namespace engine {
 
 /// What every program that runs the game does: finds its assets, launches it, sends it away and back, and ends it.
 class Host {
  public:
-  /// Throws when there is no assets folder beside the build tree or under the install prefix.
-  explicit Host(std::unique_ptr<Application> application);
+  /// Holds the data folder, the user's unless another is given, for as long as it lives: the game reads and writes
+  /// nothing there before. Throws FolderInUse when another program holds it, and throws when there is no assets
+  /// folder beside the build tree or under the install prefix.
+  explicit Host(std::unique_ptr<Application> application, const std::string& dataFolder = {});
   ~Host();
 
   ContextAttributes getContextAttributes() const { return _application->getContextAttributes(); }
@@ -29,6 +32,7 @@ class Host {
 
  private:
   std::unique_ptr<Application> _application;
+  std::optional<files::FolderLock> _dataLock;  // let go of after the game has ended
   Size _drawnPixels;
   bool _launched = false;
   bool _inBackground = false;

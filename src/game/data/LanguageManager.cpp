@@ -31,14 +31,19 @@ std::string withFragments(std::string text, const LanguageManager::Table& fragme
 }  // namespace
 
 void LanguageManager::load() {
+  std::string code = engine::settings::getString(kLanguageSetting);
+  if (!isLanguageSupport(code)) {
+    code = deviceLanguageOrEnglish();
+    engine::settings::setString(kLanguageSetting, code);
+  }
+  load(code);
+}
+
+void LanguageManager::load(const std::string& code) {
   if (!_commonStringsLoaded) loadLanguageFile(kCommonStringsFile, _commonStrings);
   _commonStringsLoaded = true;
 
-  _currentLanguage = engine::settings::getString(kLanguageSetting);
-  if (!isLanguageSupport(_currentLanguage)) {
-    _currentLanguage = deviceLanguageOrEnglish();
-    engine::settings::setString(kLanguageSetting, _currentLanguage);
-  }
+  _currentLanguage = code;
   loadLanguage(kEnglish, _baseStrings);
   loadCurrentLanguage();
   loadDeviceLanguage();

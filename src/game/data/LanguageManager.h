@@ -13,6 +13,8 @@ class LanguageManager : public Singleton<LanguageManager> {
 
   /// Reads the tables. The first start settles on the device's language if the game has it, else on English.
   void load();
+  /// Reads the tables of that language, and leaves the settings alone.
+  void load(const std::string& code);
 
   /// From the device's strings, else the chosen language, else English, else the key itself.
   std::string getString(std::string_view key) const;

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Diagnostics.h"
@@ -20,6 +23,12 @@ constexpr const char* kSelect = "SELECT VALUE FROM DATA WHERE KEY=?;";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO DATA (KEY, VALUE) VALUES (?, ?);";
 constexpr int kKeyParameter = 1;
 constexpr int kValueParameter = 2;
+constexpr auto kBusyPause = std::chrono::milliseconds(10);
+constexpr int kBusyPauses = 200;  // two seconds, by which another program has long done its read or write
+
+/// The save was still busy when the last wait ran out, and no access has worked since. Then the next one gives up at
+/// once, so that a program that keeps it locked stalls the game once rather than at every access.
+std::atomic<bool> busyTooLong = false;
 
 /// The last failure to open that was reported, until an opening works.
 struct OpenFailure {
@@ -45,6 +54,13 @@ int bindValue(sqlite3_stmt* statement, const std::string& text) {
 
 int bindValue(sqlite3_stmt* statement, const SaveDatabase::Bytes& bytes) {
   return sqlite3_bind_blob64(statement, kValueParameter, bytes.data(), bytes.size(), SQLITE_STATIC);
+}
+
+int waitWhileBusy(void* /*unused*/, int pauses) {
+  if (pauses >= kBusyPauses) busyTooLong = true;
+  if (busyTooLong) return 0;
+  std::this_thread::sleep_for(kBusyPause);
+  return 1;
 }
 
 /// Each failure once: a folder that cannot hold the save refuses every write alike.
@@ -93,6 +109,8 @@ int SaveDatabase::connect(const std::string& path, const std::string& password) 
   sqlite3* connection = nullptr;
   int result = sqlite3_open(path.c_str(), &connection);
   _connection.reset(connection);
+  // Another program's read or write, a backup's perhaps, has it for a moment.
+  sqlite3_busy_handler(connection, waitWhileBusy, nullptr);
   if (result == SQLITE_OK) result = sqlite3_key(connection, password.data(), static_cast<int>(password.size()));
   // A wrong key only shows at the first query.
   if (result == SQLITE_OK) result = checkPages();
@@ -148,6 +166,10 @@ SaveDatabase::Statement SaveDatabase::prepare(const char* sql) {
 }
 
 bool SaveDatabase::succeeded(bool success, const char* attempt) const {
-  if (!success) warn(format("Cannot %s the save: %s", attempt, sqlite3_errmsg(_connection.get())));
+  if (success) {
+    busyTooLong = false;
+  } else {
+    warn(format("Cannot %s the save: %s", attempt, sqlite3_errmsg(_connection.get())));
+  }
   return success;
 }

@@ -9,8 +9,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-/// An encrypted SQLite file of values under integer keys. Every failure is reported on standard error, and a failure to
-/// open once, until an opening works.
+/// An encrypted SQLite file of values under integer keys. An access waits a moment while another program keeps the file
+/// busy. Every failure is reported on standard error, and a failure to open once, until an opening works.
 class SaveDatabase {
  public:
   using Bytes = std::vector<std::uint8_t>;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -120,6 +121,34 @@ TEST_F(SaveManagerTest, WritesNothingOnTheStrengthOfAFailedRead) {
   EXPECT_EQ(Commons::addGold(1), 901);
   EXPECT_EQ(save().getIntSet(SaveKey::OwnedSkins), (std::set{0, 2}));
   EXPECT_EQ(save().getString(SaveKey::Inventory), R"({"item_life":5})");
+}
+
+// Another program's read or write has the save for a moment, and the game waits for it. One that keeps it for longer
+// stalls the game once, not at every access.
+TEST_F(SaveManagerTest, WaitsAMomentWhileAnotherConnectionHasTheSave) {
+  using namespace std::chrono_literals;
+  save().setInt(SaveKey::Gold, 10);
+  const auto other = connect();
+  other->execute("BEGIN EXCLUSIVE;");
+  std::thread letGo([&other] {
+    std::this_thread::sleep_for(300ms);
+    other->rollBack();
+  });
+  save().setInt(SaveKey::Gold, 20);
+  letGo.join();
+  std::optional<double> stored;
+  EXPECT_TRUE(connect()->read(static_cast<int>(SaveKey::Gold), stored));
+  EXPECT_EQ(stored, 20);
+
+  other->execute("BEGIN EXCLUSIVE;");
+  for (const auto& [least, most] : {std::pair{1500ms, 5000ms}, std::pair{0ms, 200ms}}) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(save().getInt(SaveKey::Gold, -1), -1);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(waited >= least && waited <= most) << std::chrono::duration<double>(waited).count() << " s";
+  }
+  other->rollBack();
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 20);
 }
 
 TEST_F(SaveManagerTest, ATransactionThatFailsLeavesNoTrace) {

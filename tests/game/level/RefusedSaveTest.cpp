@@ -41,8 +41,9 @@ class SaveTest : public testing::Test {
   }
   std::string state(const std::string& key) const { return playtest::toJson(playtest::readState(*_game, key)); }
 
-  /// Starts the game anew on the same folder, plays the script and gives its last line.
-  std::string restart(const std::string& script) const {
+  /// Ends the game and starts it anew on the same folder, plays the script and gives its last line.
+  std::string restart(const std::string& script) {
+    _game.reset();
     std::array<char, PATH_MAX> self{};
     EXPECT_GT(readlink("/proc/self/exe", self.data(), self.size() - 1), 0);
     const std::string command = "printf '%s' '" + script + "' | " +
