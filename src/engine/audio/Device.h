@@ -34,7 +34,7 @@ class Device {
   virtual std::shared_ptr<Clip> load(const std::string& path) = 0;
 };
 
-/// The sound card, through SDL2_mixer; null when there is none.
+/// The sound card, through SDL2_mixer; null when there is none, which it says in one line.
 std::shared_ptr<Device> openMixerDevice();
 
 /// Plays nothing, and lets each one-shot last a fixed number of ticks.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/Device.h"
+#include "engine/base/Diagnostics.h"
 
 namespace engine::audio {
 namespace {
@@ -28,6 +30,26 @@ constexpr std::uintmax_t kStreamedFileBytes = 200'000;
 Uint8* mapSilence() {
   void* pages = mmap(nullptr, kSilenceBytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return pages == MAP_FAILED ? nullptr : static_cast<Uint8*>(pages);
+}
+
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+/// Without a sound card, ALSA writes lines of its own about its configuration to standard error, which say nothing to a
+/// player. SDL loads it when asked for the sound card; loaded first here and never unloaded, it keeps this handler.
+void silenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  [[maybe_unused]] static const bool silenced = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    const auto setHandler =
+        alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    return setHandler && setHandler(ignoreAlsa) == 0;
+  }();
+}
+
+/// One line, in place of what ALSA or a sound server would say.
+void warnSilent() {
+  diagnostics::warn(std::string("cannot open a sound device, so the game plays without sound: ") + SDL_GetError());
 }
 
 int toMixerVolume(float volume) {
@@ -198,10 +220,17 @@ std::shared_ptr<Clip> MixerDevice::load(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<Device> openMixerDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  silenceAlsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    warnSilent();
+    return nullptr;
+  }
   auto device = std::make_shared<MixerDevice>();
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) return nullptr;
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+    warnSilent();
+    return nullptr;
+  }
   Mix_AllocateChannels(kChannelCount);
   return device;
 }
