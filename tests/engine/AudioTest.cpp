@@ -93,11 +93,17 @@ class Audio : public EngineTest {
     writeAsset("long.wav", steadyWav(kStreamedFrames));
   }
 
-  void open(const char* driver) {
+  /// The device answers in the next tick.
+  void askFor(const char* driver) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     setenv("SDL_DISKAUDIOFILE", _recording.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "2", 1);
     audio::openDevice();
+  }
+
+  void open(const char* driver) {
+    askFor(driver);
+    run();
   }
 
   static void playToEnd(audio::Id id) {
@@ -251,6 +257,40 @@ TEST_F(Audio, AFileIsDecodedOnceForAllItsPreloadsUntilTheCacheIsEmptied) {
   preload();
   run();
   EXPECT_EQ(loaded, (std::vector{true, true, true, false}));
+}
+
+TEST_F(Audio, WhatStartsBeforeTheDeviceAnswersGoesOnThereAsItWas) {
+  constexpr std::int16_t kPreloadedLevel = kLevel / 8;
+  writeAsset("preloaded.wav", wav(Frames(kShortFrames, {kPreloadedLevel, kPreloadedLevel})));
+  askFor("disk");
+  bool preloaded = false;
+  audio::preload("preloaded.wav", [&](bool success) { preloaded = success; });
+  const audio::Id heard = audio::play("short.wav", true, 0.5f);
+  const audio::Id held = audio::play("short.wav", true, 1);
+  audio::pause(held);
+  const audio::Id hidden = audio::play("short.wav", true, 0.25f);
+  audio::setSuspended(true);
+
+  // Long enough for the device to play many buffers of whatever is not held.
+  const auto listen = [] { SDL_Delay(50); };
+  run();
+  listen();
+  audio::stop(hidden);
+  audio::setSuspended(false);
+  listen();
+  audio::stop(heard);
+  ASSERT_TRUE(runUntil([&] { return preloaded; }));
+  playToEnd(audio::play("preloaded.wav", false, 1));
+  audio::shutDown();
+
+  // The loop that was playing, and nothing else until the preloaded sound.
+  Frames recorded;
+  for (const Frames& sound : soundsRecorded()) recorded.insert(recorded.end(), sound.begin(), sound.end());
+  const long looped = framesRecordedAt(kLevel / 2);
+  EXPECT_GT(looped, 0);
+  Frames expected(looped, {kLevel / 2, kLevel / 2});
+  expected.insert(expected.end(), kShortFrames, {kPreloadedLevel, kPreloadedLevel});
+  EXPECT_EQ(recorded, expected);
 }
 
 TEST_F(Audio, WithoutASoundCardSoundsStillPauseLoopAndFinish) {

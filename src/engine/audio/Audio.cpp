@@ -1,12 +1,16 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL_thread.h>
+
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "engine/audio/Device.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Immortal.h"
 #include "engine/files/Files.h"
+#include "engine/threads/MainThread.h"
 #include "engine/threads/Worker.h"
 
 namespace engine::audio {
@@ -25,6 +29,7 @@ struct Player {
   std::map<Id, Sound> sounds;
   Id nextId = 0;
   bool suspended = false;
+  int openings = 0;  // a device that answers once another has been asked for, or the sound shut down, is not used
 };
 
 Player& player() { return immortal<Player>(); }
@@ -37,6 +42,42 @@ Sound* find(Id id) {
 std::shared_ptr<Clip> load(Device& device, const std::string& file) {
   const std::string path = files::resolve(file);
   return path.empty() ? nullptr : device.load(path);
+}
+
+/// From the cache, else loaded now. Null for a file that cannot be played.
+std::shared_ptr<Clip> clipOf(const std::string& file) {
+  const auto [entry, isNew] = player().clips.try_emplace(file);
+  if (isNew) entry->second = load(*player().device, file);
+  return entry->second;
+}
+
+/// A loop goes on from the top on the device that has just answered. A one-shot plays out in silence: it would be
+/// nearly over by then.
+void restartLoop(Sound& sound) {
+  const Playback& playback = sound.playback;
+  const std::shared_ptr<Clip> clip = clipOf(playback.file);
+  const bool paused = playback.paused || player().suspended;
+  // Silent until it is paused: else the device might play a moment of it first.
+  auto voice = clip ? clip->start(true, paused ? 0 : playback.volume) : nullptr;
+  if (!voice) return;
+  voice->setPaused(paused);
+  voice->setVolume(playback.volume);
+  sound.voice = std::move(voice);
+}
+
+/// Sounds go to the device from now on. What was decoded for the one before, or is being decoded, is decoded again.
+void useDevice(std::shared_ptr<Device> device) {
+  player().clips.clear();
+  player().decoding.clear();
+  player().device = std::move(device);
+  for (auto& [id, sound] : player().sounds) {
+    if (sound.playback.loop) restartLoop(sound);
+  }
+}
+
+/// On the main thread, with what the device that was asked for answered.
+void take(int opening, std::shared_ptr<Device> device) {
+  if (device && opening == player().openings) useDevice(std::move(device));
 }
 
 void setPaused(Id id, bool paused) {
@@ -56,17 +97,23 @@ void setAllPaused(Id except, bool paused) {
 
 void openDevice() {
   shutDown();
-  if (auto device = openMixerDevice()) player().device = std::move(device);
+  const int opening = player().openings;
+  if (Worker::isLockstep()) return mainThread::post([opening] { take(opening, openMixerDevice()); });
+  // Not a worker: the game waits for those as it ends, and a sound server may keep this one for half a minute. It
+  // touches nothing of the game's until its answer is on the main thread.
+  std::thread([opening] {
+    mainThread::post([opening, device = openMixerDevice()]() mutable { take(opening, std::move(device)); });
+    SDL_TLSCleanup();  // SDL frees what it keeps for a thread only for threads of its own making
+  }).detach();
 }
 
 Id play(const std::string& file, bool loop, float volume) {
-  const auto [entry, isNew] = player().clips.try_emplace(file);
-  if (isNew) entry->second = load(*player().device, file);
-  if (!entry->second) {
+  const std::shared_ptr<Clip> clip = clipOf(file);
+  if (!clip) {
     diagnostics::reportMissing(file);
     return kNoSound;
   }
-  auto voice = entry->second->start(loop, volume);
+  auto voice = clip->start(loop, volume);
   if (!voice) return kNoSound;
   if (player().suspended) voice->setPaused(true);
   const Id id = player().nextId++;
@@ -121,11 +168,13 @@ void preload(const std::string& file, std::function<void(bool)> done) {
   // The worker keeps to the order given, so this ends after the preload that is decoding the same file.
   const bool decodes = cached == player().clips.end() && !player().decoding.contains(file);
   ++player().decoding[file];
+  const std::shared_ptr<Device> device = player().device;
   Worker::named("audio").enqueue(
-      [clip, file, decodes, device = player().device] {
+      [clip, file, decodes, device] {
         if (decodes) *clip = load(*device, file);
       },
-      [clip, file, decodes, done = std::move(done)] {
+      [clip, file, decodes, device, done = std::move(done)]() mutable {
+        if (device != player().device) return preload(file, std::move(done));  // decoded for one that has gone
         if (const auto entry = player().decoding.find(file); --entry->second == 0) player().decoding.erase(entry);
         if (decodes || *clip) player().clips.try_emplace(file, *clip);
         const auto entry = player().clips.find(file);
@@ -151,9 +200,9 @@ void update(float dt) {
 }
 
 void shutDown() {
+  ++player().openings;
   stopAll();
-  uncacheAll();
-  player().device = openSilentDevice();
+  useDevice(openSilentDevice());
 }
 
 }  // namespace engine::audio

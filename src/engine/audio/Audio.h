@@ -6,7 +6,7 @@
 
 /// Sound effects and music. Main thread only.
 ///
-/// Until openDevice() succeeds everything behaves the same, in silence.
+/// Until the device that openDevice() asks for answers, everything behaves the same, in silence.
 namespace engine::audio {
 
 using Id = int;
@@ -21,7 +21,8 @@ struct Playback {
   bool paused = false;
 };
 
-/// For a host with speakers. Without a sound card the game stays silent.
+/// For a host with speakers. It returns at once: sounds go to the sound card from the tick in which it answers, and
+/// the loops that are playing then start on it. Without a sound card the game stays silent.
 void openDevice();
 
 /// Volume is 0 to 1. kNoSound when the file is missing or damaged, or too much is playing already.

@@ -34,7 +34,8 @@ class Device {
   virtual std::shared_ptr<Clip> load(const std::string& path) = 0;
 };
 
-/// The sound card, through SDL2_mixer; null when there is none, which it says in one line.
+/// The sound card, through SDL2_mixer; null when there is none, which it says in one line. It takes as long as the
+/// sound server takes to answer, which may be half a minute. Any thread.
 std::shared_ptr<Device> openMixerDevice();
 
 /// Plays nothing, and lets each one-shot last a fixed number of ticks.

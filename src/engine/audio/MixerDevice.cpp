@@ -13,6 +13,7 @@
 
 #include "engine/audio/Device.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Immortal.h"
 
 namespace engine::audio {
 namespace {
@@ -31,6 +32,14 @@ Uint8* mapSilence() {
   void* pages = mmap(nullptr, kSilenceBytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return pages == MAP_FAILED ? nullptr : static_cast<Uint8*>(pages);
 }
+
+/// The mixer is one for the whole process, and opens and closes on one thread at a time: a device that closes while
+/// another opens waits for it. Never freed, as an opening may outlive the game.
+struct MixerTurn {
+  std::mutex mutex;
+};
+
+std::mutex& mixerTurn() { return immortal<MixerTurn>().mutex; }
 
 void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
                 ...) {}
@@ -60,6 +69,7 @@ int toMixerVolume(float volume) {
 class MixerDevice final : public Device, public std::enable_shared_from_this<MixerDevice> {
  public:
   ~MixerDevice() override {
+    const std::scoped_lock lock(mixerTurn());
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -221,14 +231,18 @@ std::shared_ptr<Clip> MixerDevice::load(const std::string& path) {
 
 std::shared_ptr<Device> openMixerDevice() {
   silenceAlsa();
+  std::unique_lock lock(mixerTurn());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     warnSilent();
     return nullptr;
   }
+  // The mixer notes a pause as the time that it began, and takes 0 for none: one in SDL's first millisecond is lost.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   auto device = std::make_shared<MixerDevice>();
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
     warnSilent();
+    lock.unlock();  // for the device to close
     return nullptr;
   }
   Mix_AllocateChannels(kChannelCount);
