@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <set>
 #include <tuple>
 
@@ -10,6 +12,7 @@
 #include "playtest/ValueText.h"
 #include "playtest/Words.h"
 #include "support/Paths.h"
+#include "support/RefusingDisk.h"
 
 namespace {
 
@@ -139,6 +142,40 @@ TEST(Desktop, RunsOnceOnADataFolderAndSaysSoInThePlayersLanguage) {
   for (const char* never : {"no message box", "the folder changed"}) {
     EXPECT_EQ(outcome.output.find(never), std::string::npos) << outcome.output;
   }
+}
+
+// The data folder refuses writes for real through the first start, and takes them again before the program is ended.
+TEST(Desktop, StoresWhatTheDiskRefusedAsTheSystemEndsIt) {
+  const playtest::TemporaryFolder home;
+  const std::string data = home.getPath() + "/super-fendrel";
+  std::filesystem::create_directories(data);
+  RefusingDisk disk(data, RefusingDisk::Kind::ReadOnly);
+  ASSERT_TRUE(disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
+  disk.refuse();
+  const std::string command = "PATH='" + kPrograms.native() + "':$PATH xvfb-run -a -s '-screen 0 800x600x24' sh " +
+                              projectPath("tests/hosts/terminated.sh") + ' ' + home.getPath() + " 2>&1";
+  FILE* script = popen(command.c_str(), "r");
+  std::string said;
+  for (std::array<char, 4096> line{}; std::fgets(line.data(), line.size(), script);) {
+    said += line.data();
+    if (std::string_view(line.data()) != "refused\n") continue;
+    disk.allow();
+    std::ofstream(home.getPath() + "/allowed");
+  }
+  EXPECT_EQ(pclose(script), 0) << said;
+  EXPECT_NE(said.find("refused\nended\n"), std::string::npos) << said;
+
+  // The first start's gold and the day's tasks, and the language that it settled on.
+  const auto save = SaveDatabase::open(data + "/data.db", build::kSavePassword);
+  std::optional<double> gold;
+  std::optional<std::string> tasks;
+  ASSERT_TRUE(save && save->read(static_cast<int>(SaveKey::Gold), gold) &&
+              save->read(static_cast<int>(SaveKey::DailyTasks), tasks));
+  EXPECT_EQ(gold, 5000);
+  EXPECT_NE(tasks.value_or(""), "");
+  std::ifstream settings(data + "/settings.xml");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(settings), {}).find(R"(key="game_language_2")"),
+            std::string::npos);
 }
 
 TEST(Desktop, OpensAsLargeAWindowAsTheScreenHoldsAtTheDesignsShape) {

@@ -29,15 +29,38 @@ class Store final : private XmlHandler {
 
   void set(std::string_view key, const Value& value) {
     const Value text = value.asString();
-    const std::scoped_lock lock(_mutex);
-    if (std::exchange(_values[std::string(key)], text) == text) return;
-    if (!files::writeAtomically(_path, toXml())) diagnostics::warn("cannot write " + _path);
+    {
+      const std::scoped_lock lock(_mutex);
+      if (std::exchange(_values[std::string(key)], text) == text || write()) return;
+    }
+    refused();
+  }
+
+  bool storeUnsaved() {
+    {
+      const std::scoped_lock lock(_mutex);
+      if (!_unsaved || write()) return true;
+    }
+    refused();
+    return false;
   }
 
  private:
   void startElement(std::string_view name, const ValueMap& attributes) override {
     const Value entry = attributes;
     if (name == "setting" && entry.contains("value")) _values[entry["key"].asString()] = entry["value"];
+  }
+
+  /// The whole of it, under the lock.
+  bool write() {
+    _unsaved = !files::writeAtomically(_path, toXml());
+    return !_unsaved;
+  }
+
+  /// Outside the lock, since whoever hears it may read the settings.
+  void refused() const {
+    diagnostics::warn("cannot write " + _path);
+    if (_onRefused) _onRefused();
   }
 
   std::string toXml() const {
@@ -56,6 +79,7 @@ class Store final : private XmlHandler {
   const std::string _path;
   std::mutex _mutex;
   ValueMap _values;
+  bool _unsaved = false;  ///< the values hold a change that the file does not
 };
 
 }  // namespace
@@ -72,5 +96,7 @@ void setBool(std::string_view key, bool value) { immortal<Store>().set(key, valu
 void setInt(std::string_view key, int value) { immortal<Store>().set(key, value); }
 void setFloat(std::string_view key, float value) { immortal<Store>().set(key, value); }
 void setString(std::string_view key, std::string value) { immortal<Store>().set(key, std::move(value)); }
+
+bool storeUnsaved() { return immortal<Store>().storeUnsaved(); }
 
 }  // namespace engine::settings

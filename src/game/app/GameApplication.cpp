@@ -2,9 +2,11 @@
 
 #include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
+#include "engine/files/Settings.h"
 #include "engine/scene/Director.h"
 #include "game/app/StartLayer.h"
 #include "game/core/SearchPaths.h"
+#include "game/data/SaveManager.h"
 #include "game/level/GameLayer.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
@@ -33,6 +35,16 @@ void startServices() {
   Analytics::init();
 }
 
+/// What the disk refused may go now: a game in the background can be ended without another word.
+void storeWhatWaits() {
+  // Until the start-up data has loaded, the worker may be using the save.
+  if (StartLayer::hasLoadedData()) {
+    SaveManager::_singleton->storeWaiting();
+  } else {
+    engine::settings::storeUnsaved();
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Application> engine::createApplication() { return std::make_unique<GameApplication>(); }
@@ -56,6 +68,7 @@ bool GameApplication::onLaunch() {
 void GameApplication::onResize(Size drawnPixels) { followDrawnSize(engine::Director::get().getView(), drawnPixels); }
 
 void GameApplication::onBackground() {
+  storeWhatWaits();
   engine::Director::get().stopAnimation();
   // Held rather than paused, so that what the game had paused itself stays paused on the way back.
   engine::audio::setSuspended(true);
@@ -73,3 +86,6 @@ void GameApplication::onForeground() {
 void GameApplication::onFocusLost() {
   if (GameLayer* stage = GameLayer::find()) stage->pressPauseButton();
 }
+
+// No worker runs now, so the save is free whatever the title had loaded.
+void GameApplication::onEnd() { SaveManager::_singleton->storeWaiting(); }

@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
 
-/// Starts the game, and hears it go to the background and return, and lose the keys.
+/// Starts the game, hears it go to the background and return and lose the keys, and stores what waits as it leaves.
 class GameApplication : public engine::Application {
  public:
   engine::ContextAttributes getContextAttributes() const override;
@@ -12,4 +12,5 @@ class GameApplication : public engine::Application {
   void onBackground() override;
   void onForeground() override;
   void onFocusLost() override;
+  void onEnd() override;
 };

@@ -114,6 +114,7 @@ void StartLayer::startLoading() {
 }
 
 void StartLayer::onDataLoaded() {
+  _dataLoaded = true;
   const LanguageManager& languages = *LanguageManager::_singleton;
   Analytics::setHighestLevel(StageManager::_singleton->trackingLevel());
   Analytics::setCurrentLang(languages.getName(languages.getCurrentLanguage()));

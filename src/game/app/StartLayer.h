@@ -7,6 +7,8 @@ class StartLayer : public BaseLayer {
  public:
   /// Reads the save and every data file. On the worker, while nothing else uses them.
   static void initConfig();
+  /// Whether the data has loaded, so that the save is the main thread's from now on.
+  static bool hasLoadedData() { return _dataLoaded; }
 
   bool init();
 
@@ -24,4 +26,5 @@ class StartLayer : public BaseLayer {
   Node* _loadingGroup = nullptr;
   Node* _startGroup = nullptr;
   int _loadsPending = 0;
+  static inline bool _dataLoaded = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Value.h"
 #include "engine/files/Files.h"
+#include "engine/files/Settings.h"
 #include "game/data/SaveDatabase.h"
 
 namespace {
@@ -166,6 +167,8 @@ bool SaveManager::finish() {
   } else {
     for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) (*undo)();
   }
+  // The settings lie beside the save, so the disk that took this may take what it refused of them.
+  if (stored) engine::settings::storeUnsaved();
   return stored;
 }
 
@@ -190,6 +193,12 @@ void SaveManager::setDefaultValue(SaveKey key) {
 }
 
 bool SaveManager::execSql(const std::string& sql) { return openDb() && _db->execute(sql); }
+
+bool SaveManager::storeWaiting() {
+  // A change with no writes of its own stores only what waits.
+  const bool saved = _unsaved.empty() || Transaction(Change::Earned).commit();
+  return engine::settings::storeUnsaved() && saved;
+}
 
 int SaveManager::getInt(SaveKey key, int fallback) { return engine::Value(getDouble(key, fallback)).asInt(); }
 

@@ -26,7 +26,8 @@ class SaveDatabase;
 /// What the player earned and the file refused is kept here, unsaved: reads of its key see it, and the next write that
 /// works stores it too. What was paid for is undone instead. A refused write lets go of the file, so that the next
 /// access opens it again; one opened read-only is kept, and opened again read-write once its folder takes writes, since
-/// each opening derives the key.
+/// each opening derives the key. The settings follow the same rule: what their file refused goes with the next write
+/// of the save that works.
 class SaveManager : public Singleton<SaveManager> {
  public:
   using Bytes = std::vector<std::uint8_t>;
@@ -82,6 +83,9 @@ class SaveManager : public Singleton<SaveManager> {
   void createTables(const std::vector<std::string>& names);
   void setDefaultValue(SaveKey key);
   bool execSql(const std::string& sql);
+  /// Tries again to store what waits for the disk: the save's kept values, and the settings that their file refused.
+  /// True when nothing waits any more. Outside any transaction.
+  bool storeWaiting();
 
   int getInt(SaveKey key, int fallback = 0);
   /// True only for a stored 1.

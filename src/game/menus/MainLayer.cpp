@@ -5,6 +5,7 @@
 #include "game/components/SpineNode.h"
 #include "game/data/Commons.h"
 #include "game/data/DailyTaskManager.h"
+#include "game/data/SaveManager.h"
 #include "game/data/Skins.h"
 #include "game/data/Texts.h"
 #include "game/menus/FreeGemVideo.h"
@@ -53,7 +54,10 @@ bool MainLayer::init() {
 }
 
 bool MainLayer::onBackPressed() {
-  menu::ask(localized("Do you want to exit Super Fendrel?"), [] { engine::Director::get().end(); });
+  // What the disk refused is tried once more, so that the question can say whether quitting loses it.
+  const bool saved = SaveManager::_singleton->storeWaiting();
+  menu::ask(saved ? localized("Do you want to exit Super Fendrel?") : localized("exit_unsaved"),
+            [] { engine::Director::get().end(); });
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/files/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Time.h"
 #include "engine/threads/MainThread.h"
@@ -31,5 +32,7 @@ void tellRefusal() {
 }
 
 const GlobalInitFunction listenToRefusals([] { SaveManager::_onRefused = tellRefusal; });
+// The settings hold progress too, the tutorial's among them.
+const GlobalInitFunction listenToSettingsRefusals([] { engine::settings::_onRefused = tellRefusal; });
 
 }  // namespace

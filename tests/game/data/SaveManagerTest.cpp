@@ -10,6 +10,7 @@
 #include "BuildSettings.h"
 #include "engine/base/Random.h"
 #include "engine/files/Files.h"
+#include "engine/files/Settings.h"
 #include "game/data/Commons.h"
 #include "game/data/InventoryManager.h"
 #include "game/data/SaveDatabase.h"
@@ -221,6 +222,40 @@ TEST_P(SaveManagerRefusalTest, KeepsWhatWasEarnedUntilTheDiskTakesIt) {
   EXPECT_EQ(gems, 7);
   EXPECT_EQ(skins, SaveDatabase::Bytes(4, 0));
   EXPECT_EQ(inventory, "{}");
+}
+
+// The settings lie beside the save, and what their file refused waits in the same way.
+TEST_P(SaveManagerRefusalTest, KeepsTheSettingsThatTheDiskRefusedUntilTheSaveIsStored) {
+  RefusingDisk disk(files::getWritablePath(), GetParam());
+  ASSERT_TRUE(disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
+  namespace settings = engine::settings;
+  settings::_onRefused = [] { ++_refusals; };
+  const auto written = [](const char* setting) {
+    const std::string file = files::read(files::getWritablePath() + "settings.xml").value_or("");
+    return file.find(setting) != std::string::npos;
+  };
+  save().init();
+  disk.refuse();
+  testing::internal::CaptureStderr();
+  settings::setInt("current_tutorial", 1);
+  EXPECT_EQ(_refusals, 1);
+  EXPECT_EQ(settings::getInt("current_tutorial", 0), 1);
+  disk.allow();
+  save().setInt(SaveKey::Gem, 7);
+  EXPECT_TRUE(written(R"(key="current_tutorial" value="1")")) << "with the next write of the save";
+
+  disk.refuse();
+  settings::setInt("control_type", 1);
+  save().setInt(SaveKey::Gem, 8);
+  EXPECT_FALSE(save().storeWaiting());
+  disk.allow();
+  EXPECT_TRUE(save().storeWaiting());
+  EXPECT_TRUE(save().storeWaiting()) << "and nothing waits any more";
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(written(R"(key="control_type" value="1")"));
+  std::optional<double> gems;
+  connect()->read(static_cast<int>(SaveKey::Gem), gems);
+  EXPECT_EQ(gems, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, SaveManagerRefusalTest,

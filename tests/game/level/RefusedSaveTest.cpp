@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +34,77 @@
 
 namespace {
 
+std::string programsFolder() {
+  std::array<char, PATH_MAX> self{};
+  EXPECT_GT(readlink("/proc/self/exe", self.data(), self.size() - 1), 0);
+  return std::filesystem::path(self.data()).parent_path();
+}
+
+/// The playtest program, given its script a line at a time, so that the disk can change between two lines. The script
+/// ends when the test says so.
+class Playtest {
+ public:
+  explicit Playtest(const std::string& data) {
+    std::array<int, 2> script{};
+    std::array<int, 2> answers{};
+    EXPECT_EQ(pipe(script.data()), 0);
+    EXPECT_EQ(pipe(answers.data()), 0);
+    const std::string program = programsFolder() + "/playtest";
+    _process = fork();
+    if (_process == 0) {
+      dup2(script[0], STDIN_FILENO);
+      dup2(answers[1], STDOUT_FILENO);
+      for (const int end : {script[0], script[1], answers[0], answers[1]}) close(end);
+      execl(program.c_str(), "playtest", "--data", data.c_str(), "-", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    close(script[0]);
+    close(answers[1]);
+    signal(SIGPIPE, SIG_IGN);  // a script that failed ends early, and the test hears of it from its answers
+    _script = fdopen(script[1], "w");
+    _answers = fdopen(answers[0], "r");
+  }
+  Playtest(const Playtest&) = delete;
+  Playtest& operator=(const Playtest&) = delete;
+  ~Playtest() {
+    if (_script) end();
+  }
+
+  /// Plays the commands, separated by ';', and gives the state once they are done; nothing if one failed.
+  std::string play(std::string commands) {
+    std::ranges::replace(commands, ';', '\n');
+    std::fputs((commands + "\nstate\n").c_str(), _script);
+    std::fflush(_script);
+    return readLine();
+  }
+
+  /// Ends the script as its file would end, and gives the exit status.
+  int end() {
+    std::fclose(std::exchange(_script, nullptr));
+    while (!readLine().empty()) {
+    }
+    std::fclose(_answers);
+    int status = 0;
+    waitpid(_process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  /// A whole line, however long the state; nothing once the program has ended.
+  std::string readLine() {
+    char* line = nullptr;
+    std::size_t size = 0;
+    const bool read = getline(&line, &size, _answers) > 0;
+    std::string text = read ? line : "";
+    std::free(line);
+    return text;
+  }
+
+  pid_t _process = -1;
+  FILE* _script = nullptr;
+  FILE* _answers = nullptr;
+};
+
 /// A game on a data folder of its own, which a second program, started the same way, can read back.
 class SaveTest : public testing::Test {
  protected:
@@ -44,11 +117,8 @@ class SaveTest : public testing::Test {
   /// Ends the game and starts it anew on the same folder, plays the script and gives its last line.
   std::string restart(const std::string& script) {
     _game.reset();
-    std::array<char, PATH_MAX> self{};
-    EXPECT_GT(readlink("/proc/self/exe", self.data(), self.size() - 1), 0);
-    const std::string command = "printf '%s' '" + script + "' | " +
-                                (std::filesystem::path(self.data()).parent_path() / "playtest").string() + " --data " +
-                                _data.getPath() + " -";
+    const std::string command =
+        "printf '%s' '" + script + "' | " + programsFolder() + "/playtest --data " + _data.getPath() + " -";
     FILE* output = popen(command.c_str(), "r");
     std::string last;
     for (std::array<char, 4096> line{}; fgets(line.data(), line.size(), output);) last = line.data();
@@ -111,6 +181,47 @@ TEST_P(RefusedSaveTest, NothingEarnedIsLostAndNothingUnpaidIsGiven) {
   SaveDatabase::open(_data.getPath() + "/data.db", build::kSavePassword)->read(StageManager::getSaveIndex(0, 1), next);
   EXPECT_NE(next.value_or("").find(R"("isUnlocked":true)"), std::string::npos) << next.value_or("nothing");
 }
+
+// A won stage and the skipped lessons, kept while the folder refused them, with no other write after it took writes
+// again.
+class WhatWaitsTest : public RefusedSaveTest {
+ protected:
+  void winWhileRefused(Playtest& game) {
+    ASSERT_TRUE(_disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
+    _disk.refuse();
+    EXPECT_NE(game.play("stage test-course; press right; until result won; release right; wait 60; expect tutorial 4"),
+              "");
+    _disk.allow();
+  }
+
+  /// What the next start finds.
+  void expectKept() {
+    EXPECT_NE(restart("until ready true\nexpect tutorial 4\nstage test-course\nexpect stars 111\nexpect gold 5003\n"
+                      "state\n"),
+              "");
+  }
+};
+
+TEST_P(WhatWaitsTest, IsStoredAsAScriptEnds) {
+  Playtest game(_data.getPath());
+  winWhileRefused(game);
+  EXPECT_EQ(game.end(), 0);
+  expectKept();
+}
+
+TEST_P(WhatWaitsTest, IsStoredOnTheWayToTheBackground) {
+  Playtest game(_data.getPath());
+  winWhileRefused(game);
+  EXPECT_NE(game.play("background; wait 5; foreground; wait 5"), "");
+  // So that only the trip to the background can have stored it.
+  _disk.refuse();
+  EXPECT_EQ(game.end(), 0);
+  _disk.allow();
+  expectKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, WhatWaitsTest, testing::Values(RefusingDisk::Kind::ReadOnly, RefusingDisk::Kind::Full),
+                         [](const auto& kind) { return kind.param == RefusingDisk::Kind::Full ? "Full" : "ReadOnly"; });
 
 INSTANTIATE_TEST_SUITE_P(Disks, RefusedSaveTest,
                          testing::Values(RefusingDisk::Kind::ReadOnly, RefusingDisk::Kind::Full),

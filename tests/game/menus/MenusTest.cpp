@@ -5,6 +5,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -15,6 +16,7 @@
 #include "game/data/SaveDatabase.h"
 #include "game/data/SaveManager.h"
 #include "game/data/Skins.h"
+#include "game/data/Texts.h"
 #include "game/level/StageProgress.h"
 #include "game/menus/FreeGemVideo.h"
 #include "game/menus/store/ShopLayer.h"
@@ -265,6 +267,59 @@ TEST_F(MenusTest, NothingUnpaidIsGivenOrThankedForAndNothingEarnedIsLost) {
   EXPECT_EQ(gem, gems);
   EXPECT_NE(claim.value_or(""), "");
   EXPECT_EQ(inventory.value_or("{}").find("item_mushroom"), std::string::npos);
+}
+
+bool isShown(const std::string& text) {
+  bool found = false;
+  engine::Director::get().getScene()->forEachInDrawOrder([&](engine::Node& node) {
+    const auto* label = dynamic_cast<engine::Label*>(&node);
+    found = found || (label && label->getText() == text);
+  });
+  return found;
+}
+
+// The data folder refuses writes for real, and then takes them again as the player asks to quit.
+TEST_F(MenusTest, TheExitQuestionTriesToSaveAndSaysWhatQuittingWouldLose) {
+  RefusingDisk disk(engine::files::getWritablePath(), RefusingDisk::Kind::ReadOnly);
+  ASSERT_TRUE(disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
+  const auto question = [] { return layers().getTopLayer()->require<engine::Label>("msgText")->getText(); };
+  const std::string unsaved = localized("exit_unsaved");
+  const std::string settings = engine::files::getWritablePath() + "settings.xml";
+  goHome();
+  testing::internal::CaptureStderr();
+
+  disk.refuse();
+  save().setInt(SaveKey::Gold, 4321);
+  Milestones::countRateShowing();
+  pressBack();
+  EXPECT_EQ(question(), unsaved);
+  pressBack();
+  EXPECT_EQ(stack(), "Common") << "no, and back to the game";
+
+  disk.allow();
+  pressBack();
+  EXPECT_EQ(question(), localized("Do you want to exit Super Fendrel?")) << "stored as the player asked";
+  pressBack();
+  std::optional<double> gold;
+  SaveDatabase::open(engine::files::getWritablePath() + "data.db", build::kSavePassword)
+      ->read(static_cast<int>(SaveKey::Gold), gold);
+  EXPECT_EQ(gold, 4321);
+  EXPECT_NE(engine::files::read(settings).value_or("").find(R"("rate_dialog_show" value="1")"), std::string::npos);
+
+  // The settings alone, which say so as the save does.
+  const std::string notice = localized("save_refused");
+  runSeconds(3);
+  ASSERT_FALSE(isShown(notice)) << "the notice of the first refusal has gone";
+  disk.refuse();
+  Milestones::countRateShowing();
+  run();
+  EXPECT_TRUE(isShown(notice));
+  pressBack();
+  EXPECT_EQ(question(), unsaved);
+  runSeconds(0.3f);
+  choose("yesButton");
+  EXPECT_TRUE(director().hasEnded()) << "quits all the same";
+  testing::internal::GetCapturedStderr();
 }
 
 TEST_F(MenusTest, OnlyFiveStarsOpenTheStore) {
