@@ -1,8 +1,10 @@
 #include "game/ui/UIElement.h"
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "engine/scene/Director.h"
 #include "game/core/Utils.h"
@@ -11,20 +13,28 @@ namespace {
 
 constexpr float kWideScreenMargins = 100;  // "auto" elements keep clear of a wide screen's rounded corners
 
-const std::map<std::string, UILayoutGravity> kLayoutGravityMap = {
+// Plain constants, which nothing destroys: a worker that reads the layouts may outlive the program's end.
+constexpr std::pair<std::string_view, UILayoutGravity> kLayoutGravities[] = {
     {"left", UILayoutGravity::Left},     {"right", UILayoutGravity::Right},   {"top", UILayoutGravity::Top},
     {"bottom", UILayoutGravity::Bottom}, {"center", UILayoutGravity::Center}, {"auto", UILayoutGravity::Auto},
 };
 
-const std::map<std::string, Vec2> kAnchors = {{"left", anchor::kLeft},
-                                              {"right", anchor::kRight},
-                                              {"middle", anchor::kMiddle},
-                                              {"bottomLeft", anchor::kBottomLeft}};
+constexpr std::pair<std::string_view, Vec2> kAnchors[] = {{"left", anchor::kLeft},
+                                                          {"right", anchor::kRight},
+                                                          {"middle", anchor::kMiddle},
+                                                          {"bottomLeft", anchor::kBottomLeft}};
+
+/// The value of that name in a table of them, or nothing.
+template <typename T, std::size_t N>
+const T* findNamed(const std::pair<std::string_view, T> (&table)[N], std::string_view name) {
+  const auto* entry = std::ranges::find(table, name, [](const auto& named) { return named.first; });
+  return entry == std::end(table) ? nullptr : &entry->second;
+}
 
 std::vector<UILayoutGravity> readGravities(const ValueMap& json, std::string_view key) {
   std::vector<UILayoutGravity> gravities;
   for (const std::string& name : Utils::parseString(Utils::getString(json, key), '|')) {
-    if (kLayoutGravityMap.contains(name)) gravities.push_back(kLayoutGravityMap.at(name));
+    if (const UILayoutGravity* gravity = findNamed(kLayoutGravities, name)) gravities.push_back(*gravity);
   }
   return gravities;
 }
@@ -94,9 +104,7 @@ void UIElement::load(const ValueMap& json) {
     _designPosition = engine::winSize().center();
     _anchor = anchor::kMiddle;
   }
-  if (const auto named = kAnchors.find(Utils::getString(json, "anchor")); named != kAnchors.end()) {
-    _anchor = named->second;
-  }
+  if (const Vec2* named = findNamed(kAnchors, Utils::getString(json, "anchor"))) _anchor = *named;
   if (json.contains("size")) {
     const Vec2 size = readPair(json, "size");
     _size = {size.x, size.y};
