@@ -173,9 +173,11 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_HIDDEN:
       _host.setInBackground(true);
       return _keys.update();  // ticks stop here, so the keys learn of it now and press again on the way back
+    case SDL_WINDOWEVENT_SHOWN:
+      _window.takeFocus();
+      [[fallthrough]];
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
       return _host.setInBackground(false);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       _keys.reset();

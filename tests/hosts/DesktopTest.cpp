@@ -2,6 +2,7 @@
 // system would send them.
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "Shell.h"
 #include "desktop/Desktop.h"
 #include "desktop/KeyTargets.h"
+#include "engine/base/Format.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
 #include "engine/render/Image.h"
@@ -474,6 +476,46 @@ TEST(DesktopWindow, PlacesItselfOnTheWholeScreenWhereTheManagerThatTheScreenName
   desktop.runFrame();
   EXPECT_EQ(getShownSize(), left == "named" ? kWindow : kScreen) << left;
   XCloseDisplay(other);
+}
+
+// An X server refuses GLX an indirect context unless it is told otherwise, and LIBGL_ALWAYS_INDIRECT, which is set for
+// ssh -X, asks for one.
+TEST(DesktopWindow, DrawsWhereTheXServerRefusesTheIndirectContextThatItIsAskedFor) {
+  if (!std::getenv(kOwnDisplay)) return playOnOwnDisplay(kScreen, "LIBGL_ALWAYS_INDIRECT=1");
+  // Kept loaded, so that the leak check can name what Mesa keeps to the end of the drivers that the game lets go.
+  for (const char* library : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_NOW);
+  }
+  Desktop desktop(kWindow);
+  runFrames(desktop, 3);
+  const auto [display, window] = getShownWindow();
+  ASSERT_TRUE(display);
+  EXPECT_LT(meanDifference(capture(display, window, kWindow), shoot(desktop), Rect::at({}, kWindow)), 0.5f)
+      << "the window shows the game";
+}
+
+// With no window manager, nobody gives the keys back to a window that another program hid and showed again.
+TEST(DesktopWindow, TakesTheKeysBackWhenAnotherProgramHidesAndShowsIt) {
+  if (!isOnOwnDisplay()) return;
+  const playtest::TemporaryFolder scratch;
+  Desktop desktop(kWindow);
+  enterStage(desktop, scratch.getPath());
+  const auto [display, window] = getShownWindow();
+  ASSERT_TRUE(display);
+  for (const char* step : {"windowunmap", "windowmap"}) {
+    check({engine::format("xdotool %s --sync %lu", step, window).c_str(), 0, ""});
+    runFrames(desktop, 5);
+  }
+  ::Window focus = None;
+  int revert = RevertToNone;
+  XGetInputFocus(display, &focus, &revert);
+  EXPECT_EQ(focus, window);
+
+  const float startX = heroX();
+  check({"xdotool keydown Right", 0, ""});
+  runFrames(desktop, 30);
+  check({"xdotool keyup Right", 0, ""});
+  EXPECT_GT(heroX(), startX + 50) << "a key pressed on the keyboard reaches the game";
 }
 
 TEST(DesktopWindow, CarriesTheGameIcon) {

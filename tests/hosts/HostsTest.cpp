@@ -184,6 +184,9 @@ TEST(Desktop, OpensAsLargeAWindowAsTheScreenHoldsAtTheDesignsShape) {
            {"1024x768", "", "1024x576+0+96"},
            {"1024x768", "'0, 0, 1024, 500'", "880x495+72+2"},
            {"1920x1080", "", "1280x720+320+180"},
+           {"1024x768", "'0, 0, 0, 0'", "1024x576+0+96"},            // an empty area counts as the whole screen
+           {"800x600", "'2000, 2000, 100, 100'", "800x450+0+75"},    // and one off the screen
+           {"1024x768", "'-200, -100, 700, 600'", "496x279+2+110"},  // of one partly off it, the part on it
        }) {
     const std::string command =
         engine::format("xvfb-run -a -s '-noreset -screen 0 %sx24' sh %s %s", screen, fits.c_str(), room);
@@ -203,6 +206,8 @@ TEST(Desktop, SaysInOneLineWhyItCannotStart) {
            {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 fendrel", 1, "OpenGL"},
            {"mkdir -p a/b/c && cp \"$(command -v fendrel)\" a/b/c && a/b/c/fendrel", 1, "assets"},
            {"fendrel --size wide", 2, "usage"},
+           {"LIBGL_ALWAYS_INDIRECT=1 __EGL_VENDOR_LIBRARY_FILENAMES=none SDL_VIDEODRIVER=x11 xvfb-run -a fendrel", 1,
+            "without LIBGL_ALWAYS_INDIRECT"},
        }) {
     EXPECT_EQ(std::ranges::count(check(test).output, '\n'), 1) << test.command;
   }

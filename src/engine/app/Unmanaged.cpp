@@ -6,30 +6,12 @@
 #include <X11/Xlib.h>
 
 #include <optional>
+#include <utility>
+
+#include "engine/app/XErrorTrap.h"
 
 namespace engine {
 namespace {
-
-int ignoreError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
-
-/// While it lives, an X error passes: Xlib's own handler would end the program.
-class ErrorTrap {
- public:
-  explicit ErrorTrap(Display* display) : _display(display) {
-    XSync(_display, False);  // earlier requests keep the handler they were made under
-    _previous = XSetErrorHandler(ignoreError);
-  }
-  ~ErrorTrap() {
-    XSync(_display, False);
-    XSetErrorHandler(_previous);
-  }
-  ErrorTrap(const ErrorTrap&) = delete;
-  ErrorTrap& operator=(const ErrorTrap&) = delete;
-
- private:
-  Display* _display;
-  XErrorHandler _previous = nullptr;
-};
 
 /// The window that a property of a window names; nothing where it names none, or where that window is gone.
 std::optional<::Window> readWindow(Display* display, ::Window window, Atom property) {
@@ -55,17 +37,37 @@ bool hasWindowManager(Display* display) {
   return named && readWindow(display, *named, check) == named;
 }
 
+/// The X connection of a window of SDL's, and the window on it; no connection for a window elsewhere.
+std::pair<Display*, ::Window> getXWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
 }  // namespace
 
 void placeIfUnmanaged(SDL_Window* window, const Rect& place) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  Display* display = info.info.x11.display;
-  const ErrorTrap trap(display);
+  const auto [display, xWindow] = getXWindow(window);
+  if (!display) return;
+  const XErrorTrap trap(window);
   if (hasWindowManager(display)) return;
-  XMoveResizeWindow(display, info.info.x11.window, static_cast<int>(place.x), static_cast<int>(place.y),
+  XMoveResizeWindow(display, xWindow, static_cast<int>(place.x), static_cast<int>(place.y),
                     static_cast<unsigned>(place.width), static_cast<unsigned>(place.height));
+}
+
+void focusIfUnmanaged(SDL_Window* window) {
+  const auto [display, xWindow] = getXWindow(window);
+  if (!display) return;
+  const XErrorTrap trap(window);
+  if (hasWindowManager(display)) return;
+  ::Window focus = None;
+  int revert = RevertToNone;
+  XGetInputFocus(display, &focus, &revert);
+  // Where a window has the keys, this one or another program's, they stay there.
+  if (focus != None && focus != PointerRoot && focus != DefaultRootWindow(display)) return;
+  // Hidden again, it leaves them to the root, which passes them to whatever window lies under the pointer.
+  XSetInputFocus(display, xWindow, RevertToParent, CurrentTime);
 }
 
 }  // namespace engine

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/app/Unmanaged.h"
+#include "engine/app/XErrorTrap.h"
+#include "engine/app/XServerHold.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -69,11 +72,40 @@ Uint32 flagsOf(Window::Mode mode) {
   return 0;
 }
 
-/// What panels leave of the first screen, where a new window goes, in its own units from the top left.
+/// What panels leave of the first screen, where a new window goes, in its own units from the top left. What a desktop
+/// gives as empty or off the screen counts as the whole screen, and what lies partly off it as its part on the screen.
 Rect getUsableArea() {
-  SDL_Rect area{0, 0, 1, 1};
-  if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
-  return Rect::of(area.x, area.y, area.w, area.h);
+  SDL_Rect screen{0, 0, 1, 1};
+  SDL_GetDisplayBounds(0, &screen);
+  SDL_Rect usable = screen;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = screen;
+  const Rect whole = Rect::of(screen.x, screen.y, screen.w, screen.h);
+  const Rect area = Rect::of(usable.x, usable.y, usable.w, usable.h).clipped(whole);
+  return area.isEmpty() ? whole : area;
+}
+
+/// On X, SDL asks GLX for a context unless it is told, as its video starts, to ask EGL. Whether it may be told so
+/// still.
+bool mayTurnToEgl() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && driver == std::string_view("x11") && !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+}
+
+/// With no window: the video starts again, with SDL told to ask EGL.
+void restartOnEgl(Window::Mode mode, const ContextAttributes& attributes) {
+  const XServerHold hold;  // where SDL's connection is the server's only client, closing it would reset the server
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_OVERRIDE);
+  startVideo(mode);
+  request(attributes);
+}
+
+/// What to try where neither GLX nor EGL gives a context.
+std::string getAdvice() {
+  const char* indirect = std::getenv("LIBGL_ALWAYS_INDIRECT");
+  if (indirect && *indirect && *indirect != '0')
+    return "try without LIBGL_ALWAYS_INDIRECT, which most X servers refuse";
+  return "check that the system has GL drivers for this display";
 }
 
 }  // namespace
@@ -84,18 +116,37 @@ Window::Window(const char* title, Size size, const ContextAttributes& attributes
   request(attributes);
   // Off the screen the size is the game's frame, as asked.
   const Rect place = mode == Mode::Offscreen ? Rect::at({}, size) : fitWindow(size, getUsableArea());
+  if (const std::string refusal = open(title, place, mode); !refusal.empty()) {
+    if (!mayTurnToEgl()) fail(refusal);
+    // An X server refuses GLX an indirect context, which LIBGL_ALWAYS_INDIRECT asks for over ssh -X, or one of OpenGL
+    // ES, or has no GLX: EGL needs none of these.
+    _context.reset();
+    _window.reset();
+    restartOnEgl(mode, attributes);
+    if (const std::string onEgl = open(title, place, mode); !onEgl.empty()) {
+      const std::string both = onEgl == refusal ? refusal : refusal + "; " + onEgl;
+      fail("neither GLX nor EGL gives a context (" + both + "); " + getAdvice());
+    }
+  }
+  SDL_GL_SetSwapInterval(1);
+  if (mode == Mode::Shown) _windowed = getPlace();
+}
+
+std::string Window::open(const char* title, const Rect& place, Mode mode) {
+  XErrorTrap trap;  // GLX's refusal would end the program from inside SDL
   _window.reset(SDL_CreateWindow(title, static_cast<int>(place.x), static_cast<int>(place.y),
                                  static_cast<int>(place.width), static_cast<int>(place.height), flagsOf(mode)));
-  if (!_window) fail(SDL_GetError());
+  if (!_window) return SDL_GetError();
+  // Making the window tries a context already: one that GLX refused there must not show.
+  if (const auto error = trap.check(_window.get())) return *error;
   _windowed = place;
   if (mode == Mode::Fullscreen) placeIfUnmanaged(_window.get(), getScreen());
   if (mode != Mode::Offscreen) SDL_ShowWindow(_window.get());
   // Made now, the context's buffers take the size that shows: one made before would draw the first frame at the
   // window's first size.
   _context.reset(SDL_GL_CreateContext(_window.get()));
-  if (!_context) fail(SDL_GetError());
-  SDL_GL_SetSwapInterval(1);
-  if (mode == Mode::Shown) _windowed = getPlace();
+  // SDL watches for GLX's refusal of the context itself.
+  return _context ? "" : SDL_GetError();
 }
 
 Size Window::getPixelSize() const {
@@ -139,6 +190,8 @@ void Window::setFullscreen(bool fullscreen) {
   SDL_SetWindowSize(_window.get(), static_cast<int>(_windowed.width), static_cast<int>(_windowed.height));
   placeIfUnmanaged(_window.get(), _windowed);
 }
+
+void Window::takeFocus() { focusIfUnmanaged(_window.get()); }
 
 Rect Window::getPlace() const {
   int x = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
@@ -36,8 +37,12 @@ class Window {
   bool isFullscreen() const;
   /// Back in a window, it takes the place and size that it had before, even where no window manager gives them back.
   void setFullscreen(bool fullscreen);
+  /// For a window that shows again: takes the keys where no window manager gives them back.
+  void takeFocus();
 
  private:
+  /// Makes the window and its context; says why not where it cannot.
+  std::string open(const char* title, const Rect& place, Mode mode);
   /// In the window's own units.
   Size getSize() const;
   /// Where the window lies among the screens, in its own units from the top left.
