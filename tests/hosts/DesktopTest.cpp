@@ -511,6 +511,10 @@ TEST(DesktopWindow, TakesTheKeysBackWhenAnotherProgramHidesAndShowsIt) {
   XGetInputFocus(display, &focus, &revert);
   EXPECT_EQ(focus, window);
 
+  // Hidden, the window lost the keys, and the stage waits; a key on the keyboard takes it on again.
+  EXPECT_EQ(topScene(), "Pause");
+  check({"xdotool key Escape", 0, ""});
+  runUntil(desktop, [] { return topScene() == "Game"; });
   const float startX = heroX();
   check({"xdotool keydown Right", 0, ""});
   runFrames(desktop, 30);
