@@ -22,6 +22,7 @@
 #include "game/ui/BaseButton.h"
 #include "game/ui/CommonLayer.h"
 #include "game/ui/LayerManager.h"
+#include "game/ui/SaveRefusal.h"
 #include "game/ui/Style.h"
 
 namespace {
@@ -56,6 +57,7 @@ bool MainLayer::init() {
 bool MainLayer::onBackPressed() {
   // What the disk refused is tried once more, so that the question can say whether quitting loses it.
   const bool saved = SaveManager::_singleton->storeWaiting();
+  if (!saved) saveRefusal::markTold();  // by the question itself
   menu::ask(saved ? localized("Do you want to exit Super Fendrel?") : localized("exit_unsaved"),
             [] { engine::Director::get().end(); });
   return true;

@@ -1,3 +1,5 @@
+#include "game/ui/SaveRefusal.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -21,12 +23,14 @@ std::optional<std::uint64_t> shownAt;
 /// Whether the notice is on screen still, from a change refused a moment before: one start, say, refuses several.
 bool isShown() { return shownAt && engine::Director::get().getTickCount() - *shownAt < kNoticeTicks; }
 
+void markShown() { shownAt = engine::Director::get().getTickCount(); }
+
 /// A notice over whatever is shown, since a popup would come between a stage and its result. The save may refuse on a
 /// worker, during the start.
 void tellRefusal() {
   engine::mainThread::post([] {
     if (isShown()) return;
-    shownAt = engine::Director::get().getTickCount();
+    markShown();
     Utils::showToast(localized("save_refused"));
   });
 }
@@ -36,3 +40,5 @@ const GlobalInitFunction listenToRefusals([] { SaveManager::_onRefused = tellRef
 const GlobalInitFunction listenToSettingsRefusals([] { engine::settings::_onRefused = tellRefusal; });
 
 }  // namespace
+
+void saveRefusal::markTold() { markShown(); }

@@ -288,11 +288,16 @@ TEST_F(MenusTest, TheExitQuestionTriesToSaveAndSaysWhatQuittingWouldLose) {
   goHome();
   testing::internal::CaptureStderr();
 
+  const std::string notice = localized("save_refused");
   disk.refuse();
   save().setInt(SaveKey::Gold, 4321);
   Milestones::countRateShowing();
+  runSeconds(3);
+  ASSERT_FALSE(isShown(notice)) << "the notice of the refusal has gone";
   pressBack();
   EXPECT_EQ(question(), unsaved);
+  run();
+  EXPECT_FALSE(isShown(notice)) << "the question says it, and the notice would say it again";
   pressBack();
   EXPECT_EQ(stack(), "Common") << "no, and back to the game";
 
@@ -307,7 +312,6 @@ TEST_F(MenusTest, TheExitQuestionTriesToSaveAndSaysWhatQuittingWouldLose) {
   EXPECT_NE(engine::files::read(settings).value_or("").find(R"("rate_dialog_show" value="1")"), std::string::npos);
 
   // The settings alone, which say so as the save does.
-  const std::string notice = localized("save_refused");
   runSeconds(3);
   ASSERT_FALSE(isShown(notice)) << "the notice of the first refusal has gone";
   disk.refuse();
