@@ -183,7 +183,9 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
       _keys.reset();
       _fingers.clear();
       input().cancelAllTouches();
-      return _host.loseFocus();
+      return _host.setFocused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return _host.setFocused(true);
   }
 }
 

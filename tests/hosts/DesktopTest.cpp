@@ -321,6 +321,21 @@ void giveFocus(Display* display, ::Window window) {
   XSync(display, False);
 }
 
+void pushWindowEvent(SDL_WindowEventID id) {
+  SDL_Event event{};
+  event.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)};
+  SDL_PushEvent(&event);
+}
+
+void resumeByKey(Desktop& desktop) {
+  pushKey(true, SDL_SCANCODE_ESCAPE);
+  pushKey(false, SDL_SCANCODE_ESCAPE);
+  runUntil(desktop, [] { return topScene() == "Game"; });
+  runFrames(desktop, 10);
+  EXPECT_EQ(topScene(), "Game") << "the stage waits for a player who is back";
+}
+
+// The stage waits for the player until the window has the keys again.
 TEST(DesktopWindow, PausesAStageWhenTheWindowLosesTheKeys) {
   if (!isOnOwnDisplay()) return;
   const playtest::TemporaryFolder scratch;
@@ -328,14 +343,11 @@ TEST(DesktopWindow, PausesAStageWhenTheWindowLosesTheKeys) {
   enterStage(desktop, scratch.getPath());
 
   // As the system says it,
-  SDL_Event lost{};
-  lost.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST};
-  SDL_PushEvent(&lost);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   desktop.runFrame();
   ASSERT_EQ(topScene(), "Pause");
-  pushKey(true, SDL_SCANCODE_ESCAPE);
-  pushKey(false, SDL_SCANCODE_ESCAPE);
-  runUntil(desktop, [] { return topScene() == "Game"; });
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  resumeByKey(desktop);
 
   // and as it comes of another window that takes the keys.
   const auto [display, window] = getShownWindow();
@@ -349,6 +361,9 @@ TEST(DesktopWindow, PausesAStageWhenTheWindowLosesTheKeys) {
   EXPECT_EQ(topScene(), "Game");
   giveFocus(other, taker);
   runUntil(desktop, [] { return topScene() == "Pause"; });
+  giveFocus(other, window);
+  runUntil(desktop, [] { return SDL_GetKeyboardFocus() == SDL_GL_GetCurrentWindow(); });
+  resumeByKey(desktop);
   XCloseDisplay(other);
 }
 

@@ -54,10 +54,12 @@ void Simulation::tap(Vec2 location) {
   }
 }
 
-void Simulation::loseFocus() {
-  _keys.reset();
-  Director::get().getInput().cancelAllTouches();
-  _host.loseFocus();
+void Simulation::setFocused(bool focused) {
+  if (!focused) {
+    _keys.reset();
+    Director::get().getInput().cancelAllTouches();
+  }
+  _host.setFocused(focused);
 }
 
 const std::string& Simulation::getScratchAssets() {

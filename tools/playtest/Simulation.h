@@ -27,8 +27,9 @@ class Simulation {
 
   /// A finger down for one frame and up in the next.
   void tap(engine::Vec2 location);
-  /// What the desktop's window does when the player turns to another: every key and finger lifts, and the game hears.
-  void loseFocus();
+  /// What the desktop's window does when the player turns to another and back: on the way out every key and finger
+  /// lifts, and the game hears both.
+  void setFocused(bool focused);
 
   /// A folder laid over all other assets, for files that a command makes up.
   const std::string& getScratchAssets();

@@ -32,8 +32,10 @@ class Application {
   /// They strictly alternate.
   virtual void onBackground() = 0;
   virtual void onForeground() = 0;
-  /// When the window stops taking the keys while it is still shown, as when the player turns to another window.
+  /// When the window stops taking the keys while it is still shown, as when the player turns to another window, and
+  /// when it takes them again. They strictly alternate, and the window has the keys at the launch.
   virtual void onFocusLost() {}
+  virtual void onFocusGained() {}
   /// Once, when the program ends by any path, after the last tick and once no worker runs: the last chance to store
   /// what waits to be stored.
   virtual void onEnd() {}

@@ -59,7 +59,10 @@ void Host::setInBackground(bool inBackground) {
   inBackground ? _application->onBackground() : _application->onForeground();
 }
 
-void Host::loseFocus() { _application->onFocusLost(); }
+void Host::setFocused(bool focused) {
+  if (std::exchange(_focused, focused) == focused) return;
+  focused ? _application->onFocusGained() : _application->onFocusLost();
+}
 
 std::optional<Size> parseWindowSize(const std::string& text) {
   std::istringstream stream(text);

@@ -27,8 +27,8 @@ class Host {
   /// Saying the same twice does nothing.
   void setInBackground(bool inBackground);
   bool isInBackground() const { return _inBackground; }
-  /// The window no longer takes the keys; a host without one never says so.
-  void loseFocus();
+  /// Whether the window takes the keys; a host without one always has them. Saying the same twice does nothing.
+  void setFocused(bool focused);
 
  private:
   std::unique_ptr<Application> _application;
@@ -36,6 +36,7 @@ class Host {
   Size _drawnPixels;
   bool _launched = false;
   bool _inBackground = false;
+  bool _focused = true;
 };
 
 /// A window's size from a text such as "1280x720"; nothing when it is no such text or no usable size.

@@ -81,11 +81,10 @@ void GameApplication::onForeground() {
   Analytics::resume();
 }
 
-// A stage left for another window waits for the player, as if its pause button had been pressed. The menus have no
-// clock to stop.
-void GameApplication::onFocusLost() {
-  if (GameLayer* stage = GameLayer::find()) stage->pressPauseButton();
-}
+// A stage left for another window waits for the player. The menus have no clock to stop.
+void GameApplication::onFocusLost() { GameLayer::setPlayerAway(true); }
+
+void GameApplication::onFocusGained() { GameLayer::setPlayerAway(false); }
 
 // No worker runs now, so the save is free whatever the title had loaded.
 void GameApplication::onEnd() { SaveManager::_singleton->storeWaiting(); }

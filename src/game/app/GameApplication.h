@@ -3,7 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
 
-/// Starts the game, hears it go to the background and return and lose the keys, and stores what waits as it leaves.
+/// Starts the game, hears it go to the background and return and lose the keys and take them again, and stores what
+/// waits as it leaves.
 class GameApplication : public engine::Application {
  public:
   engine::ContextAttributes getContextAttributes() const override;
@@ -12,5 +13,6 @@ class GameApplication : public engine::Application {
   void onBackground() override;
   void onForeground() override;
   void onFocusLost() override;
+  void onFocusGained() override;
   void onEnd() override;
 };

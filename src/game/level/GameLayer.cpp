@@ -20,6 +20,7 @@
 #include "game/services/Analytics.h"
 #include "game/stages/StageManager.h"
 #include "game/ui/LayerManager.h"
+#include "game/ui/Style.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -112,7 +113,10 @@ void GameLayer::initUI() {
   _header->showScore(_tally.score);
   if (_timeLeft > 0) _header->showTime(_timeLeft);
 
-  _backButton = onClick("pauseButton", [this] { openPauseDialog(); });
+  _backButton = onClick("pauseButton", [this] {
+    ui::playClickSound();
+    openPauseDialog();
+  });
 
   const auto canUse = [this](GameItemType item) { return item != GameItemType::CheckPoint || canUseSavePoint(); };
   _inventory = create<GameInventory>(canUse, std::bind_front(&GameLayer::useItem, this));
@@ -139,6 +143,7 @@ void GameLayer::respawn() {
 }
 
 void GameLayer::onEnter() {
+  _heldForPlayer = false;  // whoever let the stage run, it runs
   BaseComponent::endMapInit();
   _controls->update(*getPlayerState());
   updateLineBar();
@@ -155,6 +160,7 @@ void GameLayer::leaveGame() {
 }
 
 void GameLayer::update(float dt) {
+  if (waitForPlayer()) return;
   _tally.playTime += dt;
   _physicsWorld->update(dt);
   _controls->update(*getPlayerState());

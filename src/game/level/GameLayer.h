@@ -38,9 +38,11 @@ class GameLayer : public BaseLayer {
 
   /// Whether a checkpoint could be set up where the hero stands.
   bool canUseSavePoint() const;
-  /// Does what the pause button does, if the player could press it now. A stage under a popup or a lesson, one that
-  /// has ended, and one that hides the button play on as they were.
-  void pressPauseButton();
+  /// While the window lacks the keys, a stage does not run for a player who is not there: where it comes to run, as
+  /// when it shows, when a popup closes onto it or under a lesson that lets it run, it opens its pause popup if the
+  /// player could press the pause button, and otherwise holds still until the player is back. A stage that has ended,
+  /// and a lesson's stage, which hides the button and cannot be lost, play on. Kept from one stage to the next.
+  static void setPlayerAway(bool away);
 
   /// Both count from 0.
   int getZone() const { return _zone; }
@@ -105,6 +107,9 @@ class GameLayer : public BaseLayer {
 
   void subscribe();
   void applyPauses();
+  /// True where the stage must not run now.
+  bool waitForPlayer();
+  void welcomePlayerBack();
   void openPauseDialog();
   void updateLineBar();
   void offerToContinue();
@@ -146,4 +151,7 @@ class GameLayer : public BaseLayer {
   // Each stops the world. A popup, the third reason for a pause, suspends the whole scene.
   bool _itemBarOpen = false;
   bool _transforming = false;
+  bool _heldForPlayer = false;  // suspended by the stage itself, which no one else does while it lies under a layer
+
+  static inline bool _playerAway = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "game/components/ConfigComponent.h"
 #include "game/core/BroadcastEvent.h"
 #include "game/enemies/EnemyType.h"
@@ -12,7 +13,6 @@
 #include "game/player/PlayerState.h"
 #include "game/services/Analytics.h"
 #include "game/ui/LayerManager.h"
-#include "game/ui/Style.h"
 
 namespace {
 constexpr int kTileWidth = 52;
@@ -128,14 +128,32 @@ void GameLayer::applyPauses() {
   _mapRoot->setSuspended(_itemBarOpen);
 }
 
-void GameLayer::pressPauseButton() {
-  // A popup or a lesson above has a way on of its own. The Back key's test of the button does the rest: an ended stage
-  // has disabled it, and a lesson's stage hides it.
-  if (layers().getTopLayer() == this) onBackPressed();
+void GameLayer::setPlayerAway(bool away) {
+  _playerAway = away;
+  GameLayer* stage = find();
+  if (stage && away) stage->waitForPlayer();
+  if (stage && !away) stage->welcomePlayerBack();
+}
+
+// Every moment at which the clock could run passes here, whatever brought it about. The button says whether there is
+// a pause to give: an ended stage has disabled it, and a lesson's stage hides it.
+bool GameLayer::waitForPlayer() {
+  if (!_playerAway || !isTicking() || !_backButton->isVisible() || !_backButton->isEnabled()) return false;
+  if (layers().getTopLayer() == this) {
+    openPauseDialog();  // without the button's click, which no one pressed
+  } else {
+    // A layer above lets the stage run, and has a way on that the player may still need, so it stays.
+    _heldForPlayer = true;
+    setSuspended(true);
+  }
+  return true;
+}
+
+void GameLayer::welcomePlayerBack() {
+  if (std::exchange(_heldForPlayer, false)) setSuspended(false);
 }
 
 void GameLayer::openPauseDialog() {
-  ui::playClickSound();
   saveAsset();
   layers().pushLayer(create<PauseLayer>([self = RefPtr(this)] { self->sendAnalyticsResetEvent(); }), true);
 }

@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <regex>
 
 #include "LevelTest.h"
+#include "engine/audio/Audio.h"
 #include "engine/files/Settings.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Button.h"
+#include "game/level/StageLauncher.h"
 #include "game/level/StageMap.h"
 #include "game/physics/GamePhysicsWorld.h"
 #include "game/player/PlayerPhysics.h"
 #include "game/player/PlayerState.h"
+#include "game/tutorial/GameLayerTutorial2.h"
 #include "game/ui/Navigation.h"
 
 namespace {
@@ -36,38 +40,67 @@ TEST_F(StagePlayTest, PlayResumesOnlyWhenEveryPauseHasEnded) {
   }
 }
 
-// Where the player could press the pause button, a window that loses the keys presses it; elsewhere the stage waits
-// already, or has ended, and nothing changes.
+// Wherever the clock could run while the window lacks the keys, whatever brings it to run, it stands until the player
+// is back: in the pause popup where the player could press the pause button, and held still under a lesson that lets
+// the stage run. A popup or a result on top has its own way on, and nothing changes.
 TEST_F(StagePlayTest, AStageWhoseWindowLosesTheKeysWaitsForThePlayer) {
-  play("blur; wait 5; expect layers Start");
+  play("blur; wait 5; expect layers Start; focus");
   give(GameItemType::Star, 1);
+  give(GameItemType::Mushroom, 1);
+  const auto script = [this](const std::string& text) { return [this, text] { play(text); }; };
   const struct {
-    const char* before;
-    const char* layers;  // once the window has lost the keys
-    const char* after;   // which shows the way on
-  } cases[] = {
-      {"wait 10", "Game,Pause", "tap btnResume; expect layers Game"},
-      {"press right; wait 30", "Game,Pause", "tap btnResume; expect layers Game"},
-      {"press left; until hero_state 9", "Game,Pause", "tap btnResume; until deaths 1; expect lives 1"},
-      // The clock runs under the bag, which is still open on the way back.
-      {"tap bagBtn; wait 5", "Game,Pause",
+    const char* moment;
+    std::function<void()> reach;  // and the window loses the keys on the way
+    const char* layers;           // while the player is away
+    const char* back;             // the way on, once the window has the keys again
+  } moments[] = {
+      {"plain", script("stage test-course; wait 10; blur"), "Game,Pause", "tap btnResume; expect layers Game"},
+      {"walking", script("stage test-course; press right; wait 30; blur"), "Game,Pause",
+       "tap btnResume; expect layers Game"},
+      {"dying", script("stage test-course; press left; until hero_state 9; blur"), "Game,Pause",
+       "tap btnResume; until deaths 1; expect lives 1"},
+      // The bag is still open on the way back.
+      {"item bar", script("stage test-course; tap bagBtn; wait 5; blur"), "Game,Pause",
        "tap btnResume; expect buttons -jumpButton; tap bagBtn; wait 15; expect buttons +jumpButton"},
-      {"tap pauseButton", "Game,Pause", "tap btnResume; expect layers Game"},
-      {"press left; until top TryAgainDialog1", "Game,TryAgainDialog1", "tap btnExit; until layers Game,FailureDialog"},
-      {"press right; until result won", "Game", "until layers Game,CompletedDialog"},
-      {"press right; until top CompletedDialog", "Game,CompletedDialog", ""},
+      {"pause", script("stage test-course; tap pauseButton; blur"), "Game,Pause", "tap btnResume; expect layers Game"},
+      {"continue offer", script("stage test-course; press left; until top TryAgainDialog1; blur"),
+       "Game,TryAgainDialog1", "tap btnExit; until layers Game,FailureDialog"},
+      {"video that pays",
+       script("stage test-course; press left; until top TryAgainDialog1; tap btnWatch; blur; "
+              "until buttons -adClose"),
+       "Game,Pause", "tap btnResume; expect lives 1; expect result playing"},
+      {"won", script("stage test-course; press right; until result won; blur"), "Game",
+       "until layers Game,CompletedDialog"},
+      {"result", script("stage test-course; press right; until top CompletedDialog; blur"), "Game,CompletedDialog", ""},
+      {"loading",
+       [this] {
+         play("stage test-course");
+         navigation::startStage();
+         play("expect top Loading; blur; until layers +Game");
+       },
+       "Game,Pause", "tap btnResume; expect layers Game"},
+      {"lesson on the item bar",
+       [this] {
+         play("stage 1-2");
+         launchStage(create<GameLayerTutorial2>);
+         play("until layers Game,TutorialDialog; wait 20; tap bagBtn; until top TutorialDialog 60; wait 20; blur");
+       },
+       "Game,TutorialDialog", "tap userBtn_1; until layers Game 10; until hero_form 1 120"},
   };
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.before);
-    play(format("stage test-course; %s", test.before));
+  for (const auto& test : moments) {
+    SCOPED_TRACE(test.moment);
+    test.reach();
     const float timeLeft = number("time_left");
-    play(format("blur; wait 60; expect layers %s", test.layers));
+    play(format("wait 60; expect layers %s", test.layers));
     EXPECT_EQ(number("time_left"), timeLeft);
-    play(test.after);
+    play(format("focus; %s", test.back));
     EXPECT_TRUE(layers().getTopLayer()->isTicking());
   }
-  navigation::startStage();
-  play("expect top Loading; blur; until top Game; wait 5; expect layers Game");
+  // Nobody pressed the button.
+  play("stage test-course; wait 60; blur; expect top Pause");
+  EXPECT_FALSE(std::ranges::any_of(engine::audio::getPlaybacks(), [](const engine::audio::Playback& sound) {
+    return sound.file.find("click") != std::string::npos;
+  }));
 }
 
 TEST_F(StagePlayTest, AHeroWhoDiesRidingAndCarryingComesBackEmptyHanded) {
