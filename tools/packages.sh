@@ -16,7 +16,7 @@ ASSET_PACKAGES=(
 
 CHECK_PACKAGES=(
   git clang clang-format black python3-pyflakes openjdk-17-jdk-headless
-  tiled xvfb xauth xdotool x11-utils xfonts-base desktop-file-utils libglib2.0-bin
+  tiled xvfb xauth xdotool x11-utils xfonts-base desktop-file-utils libglib2.0-bin openbox
 )
 
 # Installs those of the named Debian packages that the machine lacks.

@@ -293,6 +293,18 @@ TEST_F(Audio, WhatStartsBeforeTheDeviceAnswersGoesOnThereAsItWas) {
   EXPECT_EQ(recorded, expected);
 }
 
+// What was decoded for the silence before the device answered is ready on it before it plays: decoded as it first
+// played, on the main thread, it would read the file that has changed since.
+TEST_F(Audio, WhatWasDecodedBeforeTheDeviceAnswersIsDecodedForItBeforeItPlays) {
+  askFor("disk");
+  audio::play("short.wav", false, 1);
+  run(3);  // the answer; in lockstep the decoding runs in the next tick, and its outcome lands in the one after
+  writeAsset("short.wav", "not a sound any more");
+  playToEnd(audio::play("short.wav", false, 1));
+  audio::shutDown();
+  EXPECT_EQ(framesRecordedAt(kLevel), kShortFrames);
+}
+
 TEST_F(Audio, WithoutASoundCardSoundsStillPauseLoopAndFinish) {
   open("no such driver");
   const audio::Id loop = audio::play("short.wav", true, 1);

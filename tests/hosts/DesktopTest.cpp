@@ -3,7 +3,10 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +22,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Reach.h"
+#include "engine/widgets/Widget.h"
 #include "game/data/Milestones.h"
 #include "game/level/GameLayer.h"
 #include "game/level/StageMap.h"
@@ -364,6 +369,64 @@ TEST(DesktopWindow, PausesAStageWhenTheWindowLosesTheKeys) {
   giveFocus(other, window);
   runUntil(desktop, [] { return SDL_GetKeyboardFocus() == SDL_GL_GetCurrentWindow(); });
   resumeByKey(desktop);
+  XCloseDisplay(other);
+}
+
+/// A window manager on the test's display while it lives. It gives the keys to each new window, and to a window that
+/// is clicked, with the click.
+class WindowManager {
+ public:
+  WindowManager() : _process(fork()) {
+    if (_process == 0) {
+      std::freopen("/dev/null", "w", stderr);  // it misses a menu that it has no use for here
+      execlp("openbox", "openbox", "--sm-disable", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+  }
+  ~WindowManager() {
+    kill(_process, SIGTERM);
+    waitpid(_process, nullptr, 0);
+  }
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  /// Waits until it manages the screen.
+  bool start() const {
+    constexpr const char* kUntilManaging =
+        "timeout 20 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q WINDOW; do sleep 0.1; done'";
+    return std::system(kUntilManaging) == 0;
+  }
+
+ private:
+  pid_t _process;
+};
+
+// Where the window manager gives the window the keys back for a click, on Resume, the click resumes the stage.
+TEST(DesktopWindow, TakesTheClickThatGivesItTheKeysUnderAWindowManager) {
+  if (!isOnOwnDisplay()) return;
+  const WindowManager manager;
+  ASSERT_TRUE(manager.start());
+  const playtest::TemporaryFolder scratch;
+  Desktop desktop(kWindow);
+  enterStage(desktop, scratch.getPath());
+
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_TRUE(other);
+  XMapWindow(other, XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 10, 10, 0, 0, 0));
+  XSync(other, False);
+  runUntil(desktop, [] { return topScene() == "Pause"; });
+  runFrames(desktop, 60);  // for the popup to come into view
+  const engine::Widget* resume = nullptr;
+  for (const engine::Widget* widget : engine::getReachableWidgets()) {
+    if (widget->getName() == "btnResume") resume = widget;
+  }
+  ASSERT_TRUE(resume);
+  const Vec2 place = toFraction(desktop, engine::findTapPoint(*resume).value()).scaled(kWindow.toVec2());
+  const auto [display, window] = getShownWindow();
+  const std::string click = engine::format("xdotool mousemove --window %lu %d %d click 1", window,
+                                           static_cast<int>(place.x), static_cast<int>(place.y));
+  ASSERT_EQ(std::system(click.c_str()), 0);
+  runUntil(desktop, [] { return topScene() == "Game"; });
   XCloseDisplay(other);
 }
 

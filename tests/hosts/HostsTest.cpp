@@ -187,10 +187,44 @@ TEST(Desktop, OpensAsLargeAWindowAsTheScreenHoldsAtTheDesignsShape) {
            {"1024x768", "'0, 0, 0, 0'", "1024x576+0+96"},            // an empty area counts as the whole screen
            {"800x600", "'2000, 2000, 100, 100'", "800x450+0+75"},    // and one off the screen
            {"1024x768", "'-200, -100, 700, 600'", "496x279+2+110"},  // of one partly off it, the part on it
+           {"1024x768", "'0, 0, 1, 1'", "1024x576+0+96"},            // one too small for any window counts as none
+           {"1600x900", "'0, 0, 63, 900'", "1280x720+160+90"},
+           {"1600x900", "'0, 0, 64, 900'", "64x36+0+432"},
        }) {
     const std::string command =
         engine::format("xvfb-run -a -s '-noreset -screen 0 %sx24' sh %s %s", screen, fits.c_str(), room);
     check({command.c_str(), 0, (std::string("shown at ") + shown + '\n').c_str()});
+  }
+}
+
+// Where the save lives does not hang on the folder that the game starts from, nor on what launchers leave out; the
+// language is the first of the desktop's that the game has. The account's home is ./account, and the data folder
+// here unless the case says otherwise.
+TEST(Desktop, FindsItsFolderAndLanguageAsTheDesktopSays) {
+  const std::string finds = "sh " + projectPath("tests/hosts/finds.sh");
+  const std::string english = "is already running.";
+  for (const auto& [held, environment, says] : std::initializer_list<std::tuple<const char*, const char*, std::string>>{
+           {"./account/.local/share", "-u HOME -u XDG_DATA_HOME", english},
+           {"./account/.local/share", "-u XDG_DATA_HOME HOME=", english},
+           {"./account/.local/share", "-u XDG_DATA_HOME HOME=account", english},
+           {"./elsewhere/.local/share", "-u XDG_DATA_HOME HOME=$PWD/elsewhere", english},
+           {"./elsewhere/.local/share", "HOME=$PWD/elsewhere XDG_DATA_HOME=data", english},
+           {"./data", "HOME=$PWD/elsewhere XDG_DATA_HOME=$PWD/data", english},
+           {".", "LANG=en_US.UTF-8 LANGUAGE=de", "läuft schon."},
+           {".", "LANG=de_DE.UTF-8 LANGUAGE=fr:de", "est déjà ouvert."},
+           {".", "LANG=de_DE.UTF-8 LANGUAGE=pt_BR:es_ES.UTF-8", "ya está abierto."},
+           {".", "LANG=es_ES.UTF-8 LANGUAGE=:xx::", "ya está abierto."},
+           {".", "LANG=de_DE LANGUAGE=en:de", english},
+           {".", "LANG=C.UTF-8 LANGUAGE=fr", "est déjà ouvert."},
+           {".", "LANG=C LANGUAGE=de", english},  // the plain locales ask for no translation
+           {".", "LC_ALL=POSIX LANG=de_DE LANGUAGE=de", english},
+           {".", "LANGUAGE=de", english},
+           {".", "LC_ALL=fr_FR.UTF-8 LC_MESSAGES=es_ES LANG=de_DE", "est déjà ouvert."},
+           {".", "LC_MESSAGES=de_DE.UTF-8 LANG=fr_FR", "läuft schon."},
+       }) {
+    const std::string found = engine::format("fendrel: %s/super-fendrel/: Super Fendrel %s\n", held, says.c_str());
+    const std::string command = engine::format("%s %s %s", finds.c_str(), held, environment);
+    check({command.c_str(), 1, found.c_str()});
   }
 }
 

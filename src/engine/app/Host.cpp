@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/app/Window.h"
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -15,7 +16,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallestWindowSide = 64;
 constexpr int kOwnMappingBytes = 128 << 10;
 
 std::filesystem::path findAssets() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// What the game asks of the machine it runs on. Main thread only, but for the language.
 namespace engine::platform {
 
-/// The user's language as a lower-case code such as "de", from the locale; "en" when that names none.
-std::string getLanguage();
+/// The languages that the user reads, the first preferred, as lower-case codes such as "de": those of $LANGUAGE, then
+/// that of the locale, or "en" where it names none. Never empty.
+std::vector<std::string> getLanguages();
 
 void setKeepScreenOn(bool keepOn);
 

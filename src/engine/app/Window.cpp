@@ -28,6 +28,8 @@ void startVideo(Window::Mode mode) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // The click by which a window manager gives the window the keys is the player's, on a button: SDL would drop it.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
   // Left to itself, SDL falls back on a window that nobody can see.
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view(kOffscreenDriver))
@@ -73,7 +75,8 @@ Uint32 flagsOf(Window::Mode mode) {
 }
 
 /// What panels leave of the first screen, where a new window goes, in its own units from the top left. What a desktop
-/// gives as empty or off the screen counts as the whole screen, and what lies partly off it as its part on the screen.
+/// gives as too small for any window, or off the screen, counts as the whole screen, and what lies partly off it as
+/// its part on the screen.
 Rect getUsableArea() {
   SDL_Rect screen{0, 0, 1, 1};
   SDL_GetDisplayBounds(0, &screen);
@@ -81,7 +84,7 @@ Rect getUsableArea() {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = screen;
   const Rect whole = Rect::of(screen.x, screen.y, screen.w, screen.h);
   const Rect area = Rect::of(usable.x, usable.y, usable.w, usable.h).clipped(whole);
-  return area.isEmpty() ? whole : area;
+  return std::min(area.width, area.height) < kSmallestWindowSide ? whole : area;
 }
 
 /// On X, SDL asks GLX for a context unless it is told, as its video starts, to ask EGL. Whether it may be told so

@@ -55,6 +55,10 @@ class Window {
   Rect _windowed;  // to go back to from the whole screen
 };
 
+/// In pixels, the shortest side that a window may be asked to have; a usable area of the screen that cannot hold such
+/// a window is none.
+inline constexpr int kSmallestWindowSide = 64;
+
 /// The largest box of the shape of `asked`, and no larger, that fits in `room`, centred in it, in whole pixels.
 Rect fitWindow(Size asked, const Rect& room);
 

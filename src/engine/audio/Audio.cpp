@@ -75,9 +75,17 @@ void useDevice(std::shared_ptr<Device> device) {
   }
 }
 
-/// On the main thread, with what the device that was asked for answered.
+/// On the main thread, with what the device that was asked for answered. What was decoded for the silence is decoded
+/// again for the device in the background, as it was the first time: each would otherwise be decoded as it first
+/// plays, some for several milliseconds of a frame.
 void take(int opening, std::shared_ptr<Device> device) {
-  if (device && opening == player().openings) useDevice(std::move(device));
+  if (!device || opening != player().openings) return;
+  std::vector<std::string> decoded;
+  for (const auto& [file, clip] : player().clips) {
+    if (clip) decoded.push_back(file);
+  }
+  useDevice(std::move(device));
+  for (const std::string& file : decoded) preload(file, {});
 }
 
 void setPaused(Id id, bool paused) {

@@ -1,5 +1,6 @@
 #include "engine/files/Files.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@ namespace engine::files {
 namespace {
 
 constexpr const char* kDataFolderName = "super-fendrel";
+constexpr std::size_t kAccountTextBytes = 16 << 10;  // an account's name, home and shell, with much to spare
 
 struct Folders {
   std::mutex mutex;
@@ -32,10 +34,23 @@ bool isFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
+bool isFromRoot(const char* path) { return path && *path == '/'; }
+
+/// $HOME, else the account's home in the password database, as launchers and services may leave HOME out. A path that
+/// is not from the root names no folder: it would be a different one in each folder that the game starts from.
+std::string homeFolder() {
+  if (const char* home = std::getenv("HOME"); isFromRoot(home)) return home;
+  passwd account{};
+  passwd* found = nullptr;
+  std::vector<char> texts(kAccountTextBytes);
+  getpwuid_r(getuid(), &account, texts.data(), texts.size(), &found);
+  return found && isFromRoot(found->pw_dir) ? found->pw_dir : ".";
+}
+
+/// A relative $XDG_DATA_HOME is to be ignored, by the desktop's rules.
 std::string userDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return withSlash(data);
-  const char* home = std::getenv("HOME");
-  return withSlash(home ? home : ".") + ".local/share/";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); isFromRoot(data)) return withSlash(data);
+  return withSlash(homeFolder()) + ".local/share/";
 }
 
 std::string createdFolder(const std::string& folder) {

@@ -71,10 +71,7 @@ bool LanguageManager::isLanguageSupport(const std::string& code) {
 
 std::string LanguageManager::languageTextFile(const std::string& code) { return folderOf(code) + "strings.xml"; }
 
-std::string LanguageManager::deviceLanguageOrEnglish() {
-  const std::string code = sdk::device::getLanguageCode();
-  return isLanguageSupport(code) ? code : kEnglish;
-}
+std::string LanguageManager::deviceLanguageOrEnglish() { return sdk::device::chooseLanguage(isLanguageSupport); }
 
 void LanguageManager::loadCurrentLanguage() {
   _currentStrings.clear();
@@ -82,8 +79,8 @@ void LanguageManager::loadCurrentLanguage() {
 }
 
 void LanguageManager::loadDeviceLanguage() {
-  const std::string own = deviceTextFile(sdk::device::getLanguageCode());
-  loadLanguageFile(engine::files::exists(own) ? own : deviceTextFile(kEnglish), _deviceStrings);
+  const auto has = [](const std::string& code) { return engine::files::exists(deviceTextFile(code)); };
+  loadLanguageFile(deviceTextFile(sdk::device::chooseLanguage(has)), _deviceStrings);
 }
 
 void LanguageManager::loadLanguageFile(const std::string& path, Table& table) const {

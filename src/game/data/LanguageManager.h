@@ -11,7 +11,8 @@ class LanguageManager : public Singleton<LanguageManager> {
  public:
   using Table = std::map<std::string, std::string, std::less<>>;
 
-  /// Reads the tables. The first start settles on the device's language if the game has it, else on English.
+  /// Reads the tables. The first start settles on the first of the device's languages that the game has, else on
+  /// English.
   void load();
   /// Reads the tables of that language, and leaves the settings alone.
   void load(const std::string& code);
@@ -27,6 +28,7 @@ class LanguageManager : public Singleton<LanguageManager> {
 
   static bool isLanguageSupport(const std::string& code);
   static std::string languageTextFile(const std::string& code);
+  /// The first of the device's languages that the game has, else English.
   static std::string deviceLanguageOrEnglish();
 
  private:

@@ -100,6 +100,13 @@ void TiledMapReader::startMap(const Value& attributes) {
 void TiledMapReader::endMap() {
   // Its ground would not be seen. As with the size of its tiles, a map without cells has no use for them.
   if (_map.mapSize.width * _map.mapSize.height > 0 && _map.tilesets.empty()) refuse("it has no tileset");
+  for (const TiledLayerInfo& layer : _map.layers) {
+    const auto unseen =
+        std::ranges::find_if(layer.tiles, [this](Gid gid) { return gid != 0 && !_map.findTileset(gid); });
+    if (unseen != layer.tiles.end()) {
+      refuse(format("tile %u of layer \"%s\" is in no tileset", *unseen & kGidNumber, layer.name.c_str()));
+    }
+  }
 }
 
 void TiledMapReader::startTileset(const Value& attributes) {

@@ -12,7 +12,7 @@ class TiledMapReader : private engine::XmlHandler {
   explicit TiledMapReader(TiledMapInfo& map) : _map(map) {}
 
   /// False for a missing file, malformed XML, incomplete tile data, a tileset that cannot be read, a map of cells with
-  /// no tileset, tiles of no size or a map too large to be real.
+  /// no tileset, a tile that no tileset holds, tiles of no size or a map too large to be real.
   bool parseXMLFile(const std::string& path);
   /// What made parseXMLFile() fail, when it was more than a file that is missing or not XML.
   const std::string& getProblem() const { return _problem; }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/app/Platform.h"
@@ -10,17 +11,26 @@
 namespace sdk::device {
 namespace {
 
-constexpr const char* kImaginaryLanguage = "en";
+constexpr const char* kEnglish = "en";
+constexpr const char* kImaginaryLanguage = kEnglish;
 constexpr int kImaginaryMemory = 4096;
 
 std::optional<std::string> languageCode;
 std::optional<int> memorySize;
 std::vector<std::string> openedUrls;
 
+std::vector<std::string> getLanguages() {
+  if (languageCode) return {*languageCode};
+  if (engine::Worker::isLockstep()) return {kImaginaryLanguage};
+  return engine::platform::getLanguages();
+}
+
 }  // namespace
 
-std::string getLanguageCode() {
-  return languageCode.value_or(engine::Worker::isLockstep() ? kImaginaryLanguage : engine::platform::getLanguage());
+std::string chooseLanguage(const std::function<bool(const std::string&)>& has) {
+  const std::vector<std::string> languages = getLanguages();
+  const auto chosen = std::ranges::find_if(languages, has);
+  return chosen != languages.end() ? *chosen : kEnglish;
 }
 
 int getMemorySize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,12 @@
 /// speaks English and opens nothing.
 namespace sdk::device {
 
-/// Two letters, such as "en". Any thread.
-std::string getLanguageCode();
+/// The first of the languages that the device's user reads, such as "en", that `has` holds for; else English. Any
+/// thread.
+std::string chooseLanguage(const std::function<bool(const std::string&)>& has);
 /// In megabytes.
 int getMemorySize();
-/// For hosts and tests, before the game starts.
+/// For hosts and tests, before the game starts: the user then reads that language alone.
 void setLanguageCode(std::string code);
 void setMemorySize(int megabytes);
 

@@ -39,8 +39,8 @@ constexpr float kSecondsOutline = 4;
 
 Value loadTexts() {
   const auto fileOf = [](const std::string& code) { return "languages/values-" + code + "/ad_card.json"; };
-  const std::string own = fileOf(device::getLanguageCode());
-  return readFlatJson(files::exists(own) ? own : fileOf("en"));
+  const auto has = [&fileOf](const std::string& code) { return files::exists(fileOf(code)); };
+  return readFlatJson(fileOf(device::chooseLanguage(has)));
 }
 
 }  // namespace

@@ -227,11 +227,16 @@ TEST_F(StagePlayTest, AStageThatCannotBeBuiltLeadsBackToTheMapWithAMessage) {
       {"<map", "cannot be read"},
       {edited(R"(tiles_1\.tsx)", "tiles_0.tsx"), R"(cannot be read: its tileset tiles_0\.tsx cannot be read)"},
       {edited(R"(<tileset .*/>)", ""), "cannot be read: it has no tileset"},
+      {edited(R"(firstgid="1")", R"(firstgid="100000")"),
+       R"(cannot be read: tile \d+ of layer "back 1" is in no tileset)"},
+      {edited(R"(tiles_1\.tsx)", "none.tsx"), R"(cannot be read: tile \d+ of layer "back 1")"},
       {edited(R"(tilewidth="52")", R"(tilewidth="nan")"), "cannot be read: its tiles are nan x 52 px"},
       {edited(R"( type="\d+")", ""), R"(object \d+ "\w+" at \(\d+, \d+\) has no "type")"},
       {edited(R"((name="zoneIndex".*value=")\d+)", "$0111"), "zoneIndex"},
       {edited(R"((name="mapIndex".*value=")\d+)", "$019"), "background_1_9_layer1"},
   };
+  const std::string tileset = engine::files::read("maps/tiles_1.tsx").value();
+  writeAsset("maps/none.tsx", std::regex_replace(tileset, std::regex(R"(tilecount="\d+")"), R"(tilecount="0")"));
   for (const auto& [text, complaint] : cases) {
     writeAsset("maps/2-2.tmx", text);
     testing::internal::CaptureStderr();

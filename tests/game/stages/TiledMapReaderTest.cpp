@@ -86,9 +86,20 @@ TEST_F(MapReader, RefusesDamagedMapsAndIgnoresMisplacedElements) {
                            R"(tilewidth="1e39" tileheight="52")", ""}) {
     EXPECT_FALSE(read(format(R"(<map width="3" height="2" %s/>)", tile))) << tile;
   }
-  // Its ground would not be seen.
+  // Its ground would not be seen, nor a tile that no tileset holds; an empty cell and a flipped tile are no such tile.
   EXPECT_FALSE(read(R"(<map width="1" height="1" tilewidth="52" tileheight="52">
     <layer width="1" height="1"><data encoding="csv">1</data></layer></map>)"));
+  for (const auto& [tileset, cells, readable] : std::initializer_list<std::tuple<const char*, const char*, bool>>{
+           {R"(firstgid="1" tilecount="2")", "0,2147483650,1", true},
+           {R"(firstgid="1" tilecount="2")", "0,0,3", false},
+           {R"(firstgid="100000" tilecount="2")", "1,0,0", false},
+           {R"(firstgid="1" tilecount="0")", "1,0,0", false},
+           {R"(firstgid="1")", "0,1,0", false},
+       }) {
+    const std::string layer = format(R"(<layer width="3" height="1"><data encoding="csv">%s</data></layer>)", cells);
+    const std::string map = format("<map><tileset %s/>%s</map>", tileset, layer.c_str());
+    EXPECT_EQ(read(map) != nullptr, readable) << map;
+  }
   EXPECT_FALSE(TiledMapInfo::create("absent.tmx"));
 }
 
