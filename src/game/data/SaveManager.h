@@ -25,9 +25,9 @@ class SaveDatabase;
 ///
 /// What the player earned and the file refused is kept here, unsaved: reads of its key see it, and the next write that
 /// works stores it too. What was paid for is undone instead. A refused write lets go of the file, so that the next
-/// access opens it again; one opened read-only is kept, and opened again read-write once its folder takes writes, since
-/// each opening derives the key. The settings follow the same rule: what their file refused goes with the next write
-/// of the save that works.
+/// access opens it again; one opened read-only is kept, and opened again read-write once its folder takes writes, and
+/// one that another program holds is kept until it lets go, since each opening derives the key. The settings follow
+/// the same rule: what their file refused goes with the next write of the save that works.
 class SaveManager : public Singleton<SaveManager> {
  public:
   using Bytes = std::vector<std::uint8_t>;
