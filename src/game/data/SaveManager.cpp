@@ -227,7 +227,7 @@ bool SaveManager::storeWaiting() {
   for (const auto& [key, gain] : std::map(_owed)) read<double>(key);
   // A change with no writes of its own stores only what waits.
   const bool saved = _unsaved.empty() || Transaction(Change::Earned).commit();
-  return engine::settings::storeUnsaved() && saved;
+  return engine::settings::storeUnsaved() && saved && _owed.empty();
 }
 
 int SaveManager::getInt(SaveKey key, int fallback) { return engine::Value(getDouble(key, fallback)).asInt(); }

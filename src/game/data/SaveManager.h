@@ -85,8 +85,8 @@ class SaveManager : public Singleton<SaveManager> {
   void createTables(const std::vector<std::string>& names);
   void setDefaultValue(SaveKey key);
   bool execSql(const std::string& sql);
-  /// Tries again to store what waits for the disk: the save's kept values, and the settings that their file refused.
-  /// True when nothing waits any more. Outside any transaction.
+  /// Tries again to store what waits for the disk: the save's kept values, what was earned for keys that could not be
+  /// read, and the settings that their file refused. True when nothing waits any more. Outside any transaction.
   bool storeWaiting();
 
   int getInt(SaveKey key, int fallback = 0);
