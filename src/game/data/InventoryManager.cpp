@@ -25,7 +25,8 @@ void InventoryManager::loadCounts() {
   for (GameItem& item : _items) item.count = counts[item.name].asInt();
 }
 
-GameItem InventoryManager::getGameItemByType(GameItemType type) const {
+GameItem InventoryManager::getGameItemByType(GameItemType type) {
+  if (!_countsLoaded) loadCounts();
   const auto item = std::ranges::find(_items, type, &GameItem::type);
   return item == _items.end() ? GameItem() : *item;
 }
@@ -48,7 +49,7 @@ bool InventoryManager::addItem(GameItemType type, int delta) {
   return change.commit();
 }
 
-bool InventoryManager::canHold(GameItemType type, int delta) const {
+bool InventoryManager::canHold(GameItemType type, int delta) {
   return changedAmount(getGameItemByType(type).count, delta).has_value();
 }
 

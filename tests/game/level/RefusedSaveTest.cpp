@@ -334,13 +334,14 @@ std::string topMessage() {
 std::string counter(const char* name) { return CommonLayer::_instance->require<engine::Label>(name)->getText(); }
 
 // Held for the whole start, and let go once the menus show: every price is checked against a balance that cannot be
-// read, and none is taken for 0.
+// read, and none is taken for 0; once it can be read, what shows it follows.
 TEST_F(LockedSaveTest, ABalanceThatCannotBeReadIsNotZeroAndIsShownOnceRead) {
   const std::string file = _data.getPath() + "/data.db";
   {
     const auto save = SaveDatabase::open(file, build::kSavePassword);
     save->write(static_cast<int>(SaveKey::Gold), 5200.0);
     save->write(static_cast<int>(SaveKey::Gem), 40.0);
+    save->write(static_cast<int>(SaveKey::Inventory), std::string(R"({"item_life":2})"));
   }
   OtherProgram other(file);
   ASSERT_TRUE(other.holdsTheLock());
@@ -370,6 +371,7 @@ TEST_F(LockedSaveTest, ABalanceThatCannotBeReadIsNotZeroAndIsShownOnceRead) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(counter("txtGold"), "5200");
   EXPECT_EQ(counter("txtGem"), "40");
+  EXPECT_EQ(InventoryManager::_singleton->getGameItemByType(GameItemType::Life).count, 2) << "the lives for a continue";
   play("expect gold 5200; expect gems 40");
 }
 
