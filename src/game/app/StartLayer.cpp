@@ -60,7 +60,8 @@ void enterGame() {
 void StartLayer::initConfig() {
   SaveManager& save = *SaveManager::_singleton;
   save.init();
-  if (save.getInt(SaveKey::Gold, -1) == -1) save.setInt(SaveKey::Gold, kStartingGold);
+  // Not where the gold could not be read, which says nothing of whether there is any.
+  if (save.readInt(SaveKey::Gold, -1) == -1) save.setInt(SaveKey::Gold, kStartingGold);
   ConfigManager::_singleton->load();
   StageManager::_singleton->init();
   InventoryManager::_singleton->init();

@@ -11,23 +11,26 @@
 
 namespace {
 
-void showBalance(SaveKey key, int amount) {
+void showBalance(SaveKey key, std::optional<int> amount) {
   key == SaveKey::Gold ? Commons::updateGoldText(amount) : Commons::updateGemText(amount);
 }
 
-int changeBalance(SaveKey key, const char* currency, int delta) {
+Commons::Outcome changeBalance(SaveKey key, int delta) {
   SaveManager& save = *SaveManager::_singleton;
   // Alone, a gain is earned and a spending paid for; within a purchase or a reward, that decides.
   const SaveManager::Transaction change(delta >= 0 ? SaveManager::Change::Earned : SaveManager::Change::Paid);
-  const int before = save.getInt(key);
-  const int balance = changedAmount(before, delta);
-  save.setInt(key, balance);
-  // Worked out from the fallback: not stored, and nothing to report or undo.
-  if (save.isUnreadable(key)) return balance;
-  // The caller may show the new balance before it is known to be saved.
+  const std::optional<int> before = save.readInt(key);
+  // Nothing worked out from the fallback is stored, reported or undone.
+  if (!before) return Commons::Outcome::Unread;
+  const std::optional<int> balance = changedAmount(*before, delta);
+  if (!balance) return Commons::Outcome::Full;
+  save.setInt(key, *balance);
+  showBalance(key, *balance);
   change.onRollBack([key, before] { showBalance(key, before); });
-  if (Commons::_onCurrencyChanged) change.onCommit([currency, delta] { Commons::_onCurrencyChanged(currency, delta); });
-  return balance;
+  if (Commons::_onCurrencyChanged) {
+    change.onCommit([key, delta] { Commons::_onCurrencyChanged(key == SaveKey::Gold ? "gold" : "gem", delta); });
+  }
+  return Commons::Outcome::Made;
 }
 
 /// The local year and day of the year, which sort as dates do.
@@ -38,38 +41,49 @@ std::pair<int, int> dayOf(std::time_t time) {
 
 }  // namespace
 
-int Commons::addGold(int delta) { return changeBalance(SaveKey::Gold, "gold", delta); }
+std::optional<int> Commons::getBalance(SaveKey currency) { return SaveManager::_singleton->readInt(currency); }
 
-int Commons::addGem(int delta) { return changeBalance(SaveKey::Gem, "gem", delta); }
+Commons::Funds Commons::checkFunds(SaveKey currency, int price) {
+  const std::optional<int> balance = getBalance(currency);
+  if (!balance) return Funds::Unread;
+  return *balance >= price ? Funds::Enough : Funds::TooFew;
+}
 
-bool Commons::claimReward(RewardType type, int amount) {
+Commons::Outcome Commons::addGold(int delta) { return changeBalance(SaveKey::Gold, delta); }
+
+Commons::Outcome Commons::addGem(int delta) { return changeBalance(SaveKey::Gem, delta); }
+
+Commons::Outcome Commons::earn(SaveKey currency, int gain) {
+  const Outcome outcome = changeBalance(currency, gain);
+  if (outcome == Outcome::Unread) SaveManager::_singleton->addWhenReadable(currency, gain);
+  return outcome == Outcome::Unread ? Outcome::Owed : outcome;
+}
+
+Commons::Outcome Commons::claimReward(RewardType type, int amount) {
   // Within the claim's transaction: the sound goes with a reward that stands.
   const SaveManager::Transaction reward(SaveManager::Change::Earned);
   if (type == RewardType::Gold || type == RewardType::Gem) {
-    const SaveKey key = type == RewardType::Gold ? SaveKey::Gold : SaveKey::Gem;
-    const int balance = type == RewardType::Gold ? addGold(amount) : addGem(amount);
-    if (SaveManager::_singleton->isUnreadable(key)) return false;
-    showBalance(key, balance);
+    const Outcome outcome = type == RewardType::Gold ? addGold(amount) : addGem(amount);
+    if (outcome != Outcome::Made) return outcome;
   }
   reward.onCommit([] { SoundUtils::playSound("sfx/sfx_get_daylyreward.mp3"); });
-  return true;
+  return Outcome::Made;
 }
 
 bool Commons::checkDailyReward() {
-  SaveManager& save = *SaveManager::_singleton;
-  const std::string text = save.getString(SaveKey::DailyRewardTime);
   // A save that cannot be read now tells nothing of the day: no second reward, and today's tasks are kept.
-  if (save.isUnreadable(SaveKey::DailyRewardTime)) return false;
+  const std::optional<std::string> text = SaveManager::_singleton->readString(SaveKey::DailyRewardTime);
+  if (!text) return false;
   std::time_t lastClaim = 0;
   // A time that is not a number, which only a damaged save holds, counts as no claim instead of stopping the game.
-  const bool everClaimed = std::from_chars(text.data(), text.data() + text.size(), lastClaim).ec == std::errc();
+  const bool everClaimed = std::from_chars(text->data(), text->data() + text->size(), lastClaim).ec == std::errc();
   return !everClaimed || dayOf(lastClaim) < dayOf(engine::calendar::now());
 }
 
-void Commons::updateGoldText(int amount) {
+void Commons::updateGoldText(std::optional<int> amount) {
   if (CurrencyCounters::_shown) CurrencyCounters::_shown->updateGoldText(amount);
 }
 
-void Commons::updateGemText(int amount) {
+void Commons::updateGemText(std::optional<int> amount) {
   if (CurrencyCounters::_shown) CurrencyCounters::_shown->updateGemText(amount);
 }

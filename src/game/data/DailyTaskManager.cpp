@@ -55,7 +55,9 @@ DailyTaskManager::~DailyTaskManager() { BroadcastEvent::getInstance()->removeLis
 
 void DailyTaskManager::init() {
   _taskConfigs = JSONParser::getValueFromFile("configs/daily_tasks.json");
-  _dailyTasks = getLastSaveData();
+  const std::optional<ValueMap> saved = readSaveData();
+  _tasksRead = saved.has_value();
+  _dailyTasks = saved.value_or(ValueMap());
   // An empty day, as a damaged or emptied entry would give, is drawn anew rather than left without tasks.
   if (_dailyTasks.empty() || Commons::checkDailyReward()) return resetDaily();
   for (auto& [id, entry] : _dailyTasks) entry = Progress::of(entry).toValue();
@@ -80,8 +82,12 @@ void DailyTaskManager::saveData() {
   SaveManager::_singleton->setString(SaveKey::DailyTasks, JSONParser::toString(_dailyTasks));
 }
 
-ValueMap DailyTaskManager::getLastSaveData() const {
-  return JSONParser::valueFromString(SaveManager::_singleton->getString(SaveKey::DailyTasks)).asMap();
+ValueMap DailyTaskManager::getLastSaveData() const { return readSaveData().value_or(ValueMap()); }
+
+std::optional<ValueMap> DailyTaskManager::readSaveData() const {
+  const std::optional<std::string> text = SaveManager::_singleton->readString(SaveKey::DailyTasks);
+  if (!text) return std::nullopt;
+  return JSONParser::valueFromString(*text).asMap();
 }
 
 TaskInfo DailyTaskManager::getTaskInfoById(const std::string& id) const {
@@ -111,33 +117,38 @@ int DailyTaskManager::getDailyTaskStatus() {
   return unfinished > 0 ? claimable : -1;
 }
 
-void DailyTaskManager::claimReward(const std::string& id) {
+Commons::Outcome DailyTaskManager::claimReward(const std::string& id) {
   followSave();
-  if (!_dailyTasks.contains(id)) return;
+  if (!_dailyTasks.contains(id)) return Commons::Outcome::Made;
   // Undone when it cannot be stored, and there to claim again.
   const SaveManager::Transaction claim(SaveManager::Change::Paid);
   const Progress progress = Progress::of(_dailyTasks[id]);
-  _dailyTasks[id] = Progress{changedAmount(progress.level, 1), progress.value}.toValue();
+  _dailyTasks[id] = Progress{countedAmount(progress.level, 1), progress.value}.toValue();
   // Or the next save would store the level without the reward.
   claim.onRollBack([this, id, progress] { _dailyTasks[id] = progress.toValue(); });
 
   saveData();
-  if (const auto level = levelOf(getTaskInfoById(id), progress.level))
-    Commons::claimReward(level->rewardType, level->reward);
+  const auto level = levelOf(getTaskInfoById(id), progress.level);
+  if (!level) return Commons::Outcome::Made;
+  const Commons::Outcome outcome = Commons::claimReward(level->rewardType, level->reward);
+  // Neither the reward nor the next level, then.
+  if (outcome != Commons::Outcome::Made) claim.refuse();
+  return outcome;
 }
 
 void DailyTaskManager::followSave() {
-  const SaveManager& save = *SaveManager::_singleton;
-  if (!save.isUnreadable(SaveKey::DailyTasks)) return;
-  ValueMap stored = getLastSaveData();
+  if (_tasksRead) return;
+  const std::optional<ValueMap> read = readSaveData();
+  _tasksRead = read.has_value();
   // A day that is over is drawn anew at a start, and those drawn in its place are as good.
-  if (save.isUnreadable(SaveKey::DailyTasks) || stored.empty() || Commons::checkDailyReward()) return;
+  if (!read || read->empty() || Commons::checkDailyReward()) return;
+  ValueMap stored = *read;
   for (auto& [id, entry] : stored) {
     const Progress saved = Progress::of(entry);
     // The tasks in memory began at nothing.
     const auto meanwhile = _dailyTasks.find(id);
     const int done = meanwhile == _dailyTasks.end() ? 0 : Progress::of(meanwhile->second).value;
-    entry = Progress{saved.level, changedAmount(saved.value, done)}.toValue();
+    entry = Progress{saved.level, countedAmount(saved.value, done)}.toValue();
   }
   _dailyTasks = std::move(stored);
 }
@@ -156,5 +167,5 @@ void DailyTaskManager::onReciveBroadcastEvent(const std::string&, const Value& p
 
 void DailyTaskManager::addProgress(const std::string& id, int amount) {
   const Progress progress = Progress::of(_dailyTasks[id]);
-  _dailyTasks[id] = Progress{progress.level, changedAmount(progress.value, amount)}.toValue();
+  _dailyTasks[id] = Progress{progress.level, countedAmount(progress.value, amount)}.toValue();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Value.h"
 #include "game/core/Singleton.h"
+#include "game/data/Commons.h"
 #include "game/data/RewardType.h"
 #include "game/data/TaskTargetType.h"
 
@@ -48,8 +50,9 @@ class DailyTaskManager : public Singleton<DailyTaskManager> {
   TaskInfo getTaskInfoById(const std::string& id) const;
   /// How many rewards wait to be collected; with none, 0 while a task is in progress and -1 when all are finished.
   int getDailyTaskStatus();
-  /// Pays the task's current level, reached or not, and moves on to the next, in one transaction.
-  void claimReward(const std::string& id);
+  /// Pays the task's current level, reached or not, and moves on to the next, in one transaction: neither when the
+  /// reward cannot be given whole.
+  Commons::Outcome claimReward(const std::string& id);
 
   void onReciveBroadcastEvent(const std::string& name, const engine::Value& payload);
 
@@ -58,7 +61,10 @@ class DailyTaskManager : public Singleton<DailyTaskManager> {
   /// Tasks drawn because the saved ones could not be read give way to those once they can be, with what was done
   /// meanwhile: every use but counting tries.
   void followSave();
+  /// Empty when the save cannot be read now.
+  std::optional<engine::ValueMap> readSaveData() const;
 
   engine::Value _taskConfigs;
   engine::ValueMap _dailyTasks;
+  bool _tasksRead = false;  ///< the tasks in memory are those of the save, or were drawn with its leave
 };

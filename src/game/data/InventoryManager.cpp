@@ -19,12 +19,14 @@ void InventoryManager::init() {
 }
 
 void InventoryManager::loadCounts() {
-  const Value counts = getInventoryData();
+  const std::optional<std::string> saved = SaveManager::_singleton->readString(SaveKey::Inventory);
+  _countsLoaded = saved.has_value();
+  const Value counts = JSONParser::valueFromString(saved.value_or("{}"));
   for (GameItem& item : _items) item.count = counts[item.name].asInt();
-  _countsLoaded = !SaveManager::_singleton->isUnreadable(SaveKey::Inventory);
 }
 
-GameItem InventoryManager::getGameItemByType(GameItemType type) const {
+GameItem InventoryManager::getGameItemByType(GameItemType type) {
+  if (!_countsLoaded) loadCounts();
   const auto item = std::ranges::find(_items, type, &GameItem::type);
   return item == _items.end() ? GameItem() : *item;
 }
@@ -36,13 +38,19 @@ bool InventoryManager::addItem(GameItemType type, int delta) {
   change.onRollBack([this, before = _items] { _items = before; });
   for (GameItem& item : _items) {
     if (item.type != type) continue;
-    item.count = changedAmount(item.count, delta);
+    const std::optional<int> count = changedAmount(item.count, delta);
+    if (!count) return false;
+    item.count = *count;
     // Without a second read the key stays unreadable, and refuses the write.
     ValueMap counts = _countsLoaded ? getInventoryData().asMap() : ValueMap();
     counts[item.name] = item.count;
     setInventoryData(counts);
   }
   return change.commit();
+}
+
+bool InventoryManager::canHold(GameItemType type, int delta) {
+  return changedAmount(getGameItemByType(type).count, delta).has_value();
 }
 
 Value InventoryManager::getInventoryData() const {

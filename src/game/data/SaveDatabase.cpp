@@ -24,7 +24,7 @@ constexpr const char* kReplace = "INSERT OR REPLACE INTO DATA (KEY, VALUE) VALUE
 constexpr int kKeyParameter = 1;
 constexpr int kValueParameter = 2;
 constexpr auto kBusyPause = std::chrono::milliseconds(10);
-constexpr int kBusyPauses = 200;  // two seconds, by which another program has long done its read or write
+constexpr int kBusyPauses = 50;  // half a second, by which another program has long done its read or write
 
 /// The save was still busy when the last wait ran out, and no access has worked since. Then the next one gives up at
 /// once, so that a program that keeps it locked stalls the game once rather than at every access.
@@ -92,13 +92,21 @@ void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_f
 
 std::unique_ptr<SaveDatabase> SaveDatabase::open(const std::string& path, const std::string& password) {
   auto database = std::make_unique<SaveDatabase>();
+  database->_path = path;
   int result = database->connect(path, password);
   if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
     database->_connection.reset();
     if (setAside(path)) result = database->connect(path, password);
   }
   reportOpening(result == SQLITE_OK ? "" : format("Cannot open the save %s: %s", path.c_str(), sqlite3_errstr(result)));
-  return result == SQLITE_OK ? std::move(database) : nullptr;
+  return result == SQLITE_OK || database->_held ? std::move(database) : nullptr;
+}
+
+bool SaveDatabase::ready() {
+  if (_ready) return true;
+  const int result = prepareFile();
+  reportOpening(_ready ? "" : format("Cannot open the save %s: %s", _path.c_str(), sqlite3_errstr(result)));
+  return _ready;
 }
 
 std::string SaveDatabase::createTableSql(const std::string& name) {
@@ -112,9 +120,17 @@ int SaveDatabase::connect(const std::string& path, const std::string& password) 
   // Another program's read or write, a backup's perhaps, has it for a moment.
   sqlite3_busy_handler(connection, waitWhileBusy, nullptr);
   if (result == SQLITE_OK) result = sqlite3_key(connection, password.data(), static_cast<int>(password.size()));
+  return result == SQLITE_OK ? prepareFile() : result;
+}
+
+int SaveDatabase::prepareFile() {
   // A wrong key only shows at the first query.
-  if (result == SQLITE_OK) result = checkPages();
-  if (result == SQLITE_OK) result = sqlite3_exec(connection, createTableSql(kTable).c_str(), nullptr, nullptr, nullptr);
+  int result = checkPages();
+  if (result == SQLITE_OK) {
+    result = sqlite3_exec(_connection.get(), createTableSql(kTable).c_str(), nullptr, nullptr, nullptr);
+  }
+  _held = result == SQLITE_BUSY || result == SQLITE_LOCKED;
+  _ready = result == SQLITE_OK;
   return result;
 }
 
@@ -165,7 +181,9 @@ SaveDatabase::Statement SaveDatabase::prepare(const char* sql) {
   return Statement(statement);
 }
 
-bool SaveDatabase::succeeded(bool success, const char* attempt) const {
+bool SaveDatabase::succeeded(bool success, const char* attempt) {
+  const int result = sqlite3_errcode(_connection.get());
+  _held = !success && (result == SQLITE_BUSY || result == SQLITE_LOCKED);
   if (success) {
     busyTooLong = false;
   } else {

@@ -16,9 +16,16 @@ class SaveDatabase {
   using Bytes = std::vector<std::uint8_t>;
 
   /// Opens or creates the file and makes sure of its table; null when that cannot be done now. A file that is damaged
-  /// or has another key is renamed aside, and a new one takes its place.
+  /// or has another key is renamed aside, and a new one takes its place. One that another program holds is given
+  /// unchecked, and checked by the next ready(): each opening derives the key, which is slow.
   static std::unique_ptr<SaveDatabase> open(const std::string& path, const std::string& password);
   static std::string createTableSql(const std::string& name);
+
+  /// Checks the file and makes sure of its table, unless that is done. False while another program holds it, or once
+  /// it is found damaged: then only a new opening sets it aside.
+  bool ready();
+  /// Whether the last access found the file held by another program, which a later one may not.
+  bool isHeld() const { return _held; }
 
   bool execute(const std::string& sql);
   /// Does nothing outside a transaction, where some failures leave SQLite by itself.
@@ -42,10 +49,15 @@ class SaveDatabase {
 
   /// An SQLite result code.
   int connect(const std::string& path, const std::string& password);
+  /// Of a connection with its key: the file's pages, and the table.
+  int prepareFile();
   int checkPages();
   /// Null on failure, which SQLite's functions take as misuse and refuse.
   Statement prepare(const char* sql);
-  bool succeeded(bool success, const char* attempt) const;
+  bool succeeded(bool success, const char* attempt);
 
   std::unique_ptr<sqlite3, Closer> _connection;
+  std::string _path;
+  bool _ready = false;
+  bool _held = false;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <type_traits>
 #include <utility>
 
 #include "BuildSettings.h"
@@ -14,6 +15,7 @@
 #include "engine/base/Value.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
+#include "game/data/Amounts.h"
 #include "game/data/SaveDatabase.h"
 
 namespace {
@@ -59,6 +61,11 @@ void SaveManager::Transaction::onCommit(std::function<void()> done) const {
   _singleton->_commits.push_back(std::move(done));
 }
 
+void SaveManager::Transaction::refuse() const {
+  SaveManager& save = *_singleton;
+  save._transactionFailed = save._mustUndo = save._refused = true;
+}
+
 SaveManager::SaveManager() = default;
 
 SaveManager::~SaveManager() = default;
@@ -69,10 +76,22 @@ std::optional<T> SaveManager::read(int key) {
   // Nothing to open for a save that holds nothing yet: on a full disk each try to open it costs the key's derivation.
   if (value || (!_db && holdsNothing()) || (openDb() && _db->read(key, value))) {
     _unreadableKeys.erase(key);
+    if constexpr (std::is_same_v<T, double>) addOwed(key, value);
   } else {
     _unreadableKeys.insert(key);
   }
   return value;
+}
+
+void SaveManager::addOwed(int key, std::optional<double>& value) {
+  const auto owed = _owed.find(key);
+  if (owed == _owed.end()) return;
+  const std::optional<int> sum = changedAmount(engine::Value(value.value_or(0)).asInt(), owed->second);
+  _owed.erase(owed);
+  if (!sum) return engine::diagnostics::warn("Key " + std::to_string(key) + " cannot hold what was earned for it.");
+  value = *sum;
+  // As if the file had refused it: stored with the next write that works.
+  _unsaved[key] = *value;
 }
 
 template <typename T>
@@ -108,7 +127,7 @@ void SaveManager::write(int key, const T& value) {
   }
   if (!_unreadableKeys.contains(key)) {
     _written[key] = value;
-    if (!_transactionFailed && store(key, value)) return;
+    if (_refused || (!_transactionFailed && store(key, value))) return;
   } else if (_change == Change::Earned) {
     // Only this value may have been worked out from the fallback: what else was earned with it stands.
     engine::diagnostics::warn("Key " + std::to_string(key) + " was not saved, as it could not be read.");
@@ -117,8 +136,12 @@ void SaveManager::write(int key, const T& value) {
   } else {
     _mustUndo = true;
   }
-  engine::diagnostics::warn("Key " + std::to_string(key) + " was not saved.");
+  warnRefused("Key " + std::to_string(key) + " was not saved.");
   _transactionFailed = true;
+}
+
+void SaveManager::warnRefused(const std::string& line) {
+  if (!std::exchange(_refusing, true)) engine::diagnostics::warn(line);
 }
 
 bool SaveManager::store(int key, const Stored& value) {
@@ -150,18 +173,20 @@ bool SaveManager::finish() {
   const std::vector<std::function<void()>> undos = std::exchange(_undos, {});
   const std::vector<std::function<void()>> commits = std::exchange(_commits, {});
   const bool dropped = std::exchange(_dropped, false);
+  const bool refused = std::exchange(_refused, false);
   _transactionFailed = _mustUndo = false;
   if (stored) {
     _unsaved.clear();
-  } else {
+    _refusing = false;
+  } else if (!refused) {
     // Let go of the file, so that the next access opens it anew: a disk that was full may take it now. One opened
-    // read-only waits for its folder to take writes.
-    if (_db && !_db->isReadOnly()) _db.reset();
+    // read-only waits for its folder to take writes, and one that another program holds for it to let go.
+    if (_db && !_db->isReadOnly() && !_db->isHeld()) _db.reset();
     if (kept) {
       for (auto& [key, value] : written) _unsaved[key] = std::move(value);
     }
   }
-  if ((!stored || dropped) && _onRefused) _onRefused();
+  if ((!stored || dropped) && !refused && _onRefused) _onRefused();
   if (stored || kept) {
     for (const auto& done : commits) done();
   } else {
@@ -179,8 +204,11 @@ void SaveManager::init() {
 }
 
 bool SaveManager::openDb() {
+  // One that another program held is kept, as each opening derives the key; one then found damaged is opened anew,
+  // which sets it aside.
+  if (_db && !_db->ready() && !_db->isHeld()) _db.reset();
   if (!_db) _db = SaveDatabase::open(engine::files::getWritablePath() + kFileName, build::kSavePassword);
-  return _db != nullptr;
+  return _db && _db->ready();
 }
 
 void SaveManager::createTables(const std::vector<std::string>& names) {
@@ -195,12 +223,34 @@ void SaveManager::setDefaultValue(SaveKey key) {
 bool SaveManager::execSql(const std::string& sql) { return openDb() && _db->execute(sql); }
 
 bool SaveManager::storeWaiting() {
+  // What was earned for a key that could not be read waits for it to be read.
+  for (const auto& [key, gain] : std::map(_owed)) read<double>(key);
   // A change with no writes of its own stores only what waits.
   const bool saved = _unsaved.empty() || Transaction(Change::Earned).commit();
-  return engine::settings::storeUnsaved() && saved;
+  return engine::settings::storeUnsaved() && saved && _owed.empty();
 }
 
 int SaveManager::getInt(SaveKey key, int fallback) { return engine::Value(getDouble(key, fallback)).asInt(); }
+
+std::optional<int> SaveManager::readInt(SaveKey key, int fallback) {
+  const int value = getInt(key, fallback);
+  return isUnreadable(key) ? std::nullopt : std::optional(value);
+}
+
+std::optional<std::string> SaveManager::readString(SaveKey key, const std::string& fallback) {
+  std::string text = getString(key, fallback);
+  return isUnreadable(key) ? std::nullopt : std::optional(std::move(text));
+}
+
+std::optional<std::string> SaveManager::readString(int key, const std::string& fallback) {
+  std::string text = getString(key, fallback);
+  return isUnreadable(key) ? std::nullopt : std::optional(std::move(text));
+}
+
+void SaveManager::addWhenReadable(SaveKey key, int gain) {
+  const int owed = _owed[static_cast<int>(key)];
+  _owed[static_cast<int>(key)] = changedAmount(owed, gain).value_or(owed);
+}
 
 bool SaveManager::getBool(SaveKey key, bool fallback) { return getInt(key, fallback) == 1; }
 

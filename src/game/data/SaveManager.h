@@ -19,15 +19,15 @@ class SaveDatabase;
 ///
 /// A read that fails gives the fallback, and that key then refuses writes until it has been read successfully, so a
 /// value worked out from a fallback never replaces the real one: a paid change that writes it is undone whole, while an
-/// earned one loses that value alone. Whoever keeps such a key's value in memory reads it again at its next use, while
-/// isUnreadable() says so. A save that does not exist and cannot be made yet holds nothing, which is no failure: its
-/// defaults are what the player has.
+/// earned one loses that value alone. Whoever must tell a real value from a fallback reads with readInt() or
+/// readString(), which give nothing when the read failed, and reads again at the next use. A save that does not exist
+/// and cannot be made yet holds nothing, which is no failure: its defaults are what the player has.
 ///
 /// What the player earned and the file refused is kept here, unsaved: reads of its key see it, and the next write that
 /// works stores it too. What was paid for is undone instead. A refused write lets go of the file, so that the next
-/// access opens it again; one opened read-only is kept, and opened again read-write once its folder takes writes, since
-/// each opening derives the key. The settings follow the same rule: what their file refused goes with the next write
-/// of the save that works.
+/// access opens it again; one opened read-only is kept, and opened again read-write once its folder takes writes, and
+/// one that another program holds is kept until it lets go, since each opening derives the key. The settings follow
+/// the same rule: what their file refused goes with the next write of the save that works.
 class SaveManager : public Singleton<SaveManager> {
  public:
   using Bytes = std::vector<std::uint8_t>;
@@ -56,11 +56,13 @@ class SaveManager : public Singleton<SaveManager> {
     bool commit();
     /// Whoever keeps a saved value in memory too undoes its change here, should the outermost transaction be undone:
     /// the undos run after the file is restored, latest first. An earned change that is kept needs none: should it
-    /// write a key that could not be read, that value alone is dropped, as isUnreadable() then tells. They must not
+    /// write a key that could not be read, that value alone is dropped, as a read of it then tells. They must not
     /// throw.
     void onRollBack(std::function<void()> undo) const;
     /// Runs once the outermost transaction's change stands, stored or kept, and never if it is undone.
     void onCommit(std::function<void()> done) const;
+    /// Undoes the outermost transaction whole, as the game itself refuses its change: not a refusal of the file.
+    void refuse() const;
 
    private:
     bool end();
@@ -83,8 +85,8 @@ class SaveManager : public Singleton<SaveManager> {
   void createTables(const std::vector<std::string>& names);
   void setDefaultValue(SaveKey key);
   bool execSql(const std::string& sql);
-  /// Tries again to store what waits for the disk: the save's kept values, and the settings that their file refused.
-  /// True when nothing waits any more. Outside any transaction.
+  /// Tries again to store what waits for the disk: the save's kept values, what was earned for keys that could not be
+  /// read, and the settings that their file refused. True when nothing waits any more. Outside any transaction.
   bool storeWaiting();
 
   int getInt(SaveKey key, int fallback = 0);
@@ -95,8 +97,13 @@ class SaveManager : public Singleton<SaveManager> {
   std::vector<int> getIntVec(SaveKey key);
   std::set<int> getIntSet(SaveKey key);
   Bytes getData(SaveKey key);
-  /// Whether the latest read of the key failed, as opposed to finding a value or finding none.
-  bool isUnreadable(SaveKey key) const { return isUnreadable(static_cast<int>(key)); }
+  /// Empty when the read failed; the fallback when the save holds no value.
+  std::optional<int> readInt(SaveKey key, int fallback = 0);
+  std::optional<std::string> readString(SaveKey key, const std::string& fallback = {});
+  std::optional<std::string> readString(int key, const std::string& fallback = {});
+  /// Adds an earned gain to a number that cannot be read now: it waits in memory, and is added at the key's next read
+  /// that works, as a change kept for the disk, or by storeWaiting().
+  void addWhenReadable(SaveKey key, int gain);
 
   void setInt(SaveKey key, int value) { setDouble(key, value); }
   void setBool(SaveKey key, bool value) { setDouble(key, value); }
@@ -113,9 +120,10 @@ class SaveManager : public Singleton<SaveManager> {
   Bytes getData(int key);
   void setString(int key, const std::string& text);
   void setData(int key, const Bytes& bytes);
-  bool isUnreadable(int key) const { return _unreadableKeys.contains(key); }
 
  private:
+  bool isUnreadable(int key) const { return _unreadableKeys.contains(key); }
+  bool isUnreadable(SaveKey key) const { return isUnreadable(static_cast<int>(key)); }
   using Stored = std::variant<double, std::string, Bytes>;
 
   template <typename T>
@@ -131,6 +139,10 @@ class SaveManager : public Singleton<SaveManager> {
   void write(int key, const T& value);
   bool store(int key, const Stored& value);
   bool storeUnsaved();
+  /// Adds what was earned for the key while it could not be read to the value just read.
+  void addOwed(int key, std::optional<double>& value);
+  /// Each refused write is named, once for a run of them: until a write works again.
+  void warnRefused(const std::string& line);
   void begin(Change change);
   bool finish();
 
@@ -141,10 +153,14 @@ class SaveManager : public Singleton<SaveManager> {
   bool _transactionFailed = false;
   /// The open transaction wrote a key that could not be read, or was cut short, so its values are not the player's.
   bool _mustUndo = false;
+  /// The open transaction was refused by the game, which has its own words for it.
+  bool _refused = false;
   /// The open transaction, an earned one, dropped a value of a key that could not be read.
   bool _dropped = false;
   std::map<int, Stored> _written;  ///< by the open transaction
   std::map<int, Stored> _unsaved;
+  std::map<int, int> _owed;  ///< gains by key, earned while it could not be read
+  bool _refusing = false;    ///< the latest write was refused
   std::vector<std::function<void()>> _undos;
   std::vector<std::function<void()>> _commits;
 };

@@ -48,13 +48,17 @@ std::vector<Config> ShopManager::getPacks() {
   return packs;
 }
 
-void ShopManager::addGold(int delta) { Commons::updateGoldText(Commons::addGold(delta)); }
+Commons::Outcome ShopManager::addGold(int delta) { return Commons::addGold(delta); }
 
-void ShopManager::addGem(int delta) { Commons::updateGemText(Commons::addGem(delta)); }
+Commons::Outcome ShopManager::addGem(int delta) { return Commons::addGem(delta); }
 
-void ShopManager::addItemToInventory(const std::vector<Config>& records) {
-  const SaveManager::Transaction wholePack(SaveManager::Change::Paid);
+bool ShopManager::addItemToInventory(const std::vector<Config>& records) {
+  InventoryManager& inventory = *InventoryManager::_singleton;
+  const auto typeOf = [](const Config& record) { return static_cast<GameItemType>(record.getInt("type")); };
   for (const Config& record : records) {
-    InventoryManager::_singleton->addItem(static_cast<GameItemType>(record.getInt("type")), record.getInt("count"));
+    if (!inventory.canHold(typeOf(record), record.getInt("count"))) return false;
   }
+  const SaveManager::Transaction wholePack(SaveManager::Change::Paid);
+  for (const Config& record : records) inventory.addItem(typeOf(record), record.getInt("count"));
+  return true;
 }

@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "game/data/Commons.h"
 #include "game/data/Config.h"
 
 /// The two halves of a purchase, with the counters kept up to date. The caller checks the balance first, and holds a
-/// SaveManager::Transaction around paying and receiving.
+/// SaveManager::Transaction around paying and receiving, which it refuses should either half not be made.
 class ShopManager {
  public:
   static ShopManager* getInstance();
@@ -14,8 +15,9 @@ class ShopManager {
   /// player for buying it, and is left out with a line that names it.
   static std::vector<Config> getPacks();
 
-  void addGold(int delta);
-  void addGem(int delta);
-  /// Each record has a "type" and a "count"; one of an unknown type is skipped.
-  void addItemToInventory(const std::vector<Config>& records);
+  Commons::Outcome addGold(int delta);
+  Commons::Outcome addGem(int delta);
+  /// Each record has a "type" and a "count"; one of an unknown type is skipped. False, with nothing added, when a
+  /// count cannot hold its gain whole.
+  bool addItemToInventory(const std::vector<Config>& records);
 };

@@ -67,9 +67,8 @@ void GameLayer::saveAsset() {
   const SaveManager::Transaction together(SaveManager::Change::Earned);
   const int banked = std::exchange(_bankedCoins, _tally.coins);
   together.onRollBack([this, banked] { _bankedCoins = banked; });
-  Commons::addGold(_tally.coins - banked);
-  // Coins added to a balance that could not be read are dropped, and saved with the next ones.
-  if (SaveManager::_singleton->isUnreadable(SaveKey::Gold)) _bankedCoins = banked;
+  // Coins that the balance cannot be read for wait to be added; those that it cannot hold whole are not the player's.
+  Commons::earn(SaveKey::Gold, _tally.coins - banked);
   DailyTaskManager::_singleton->saveData();
 }
 

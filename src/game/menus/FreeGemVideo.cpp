@@ -45,21 +45,22 @@ void FreeGemVideo::onFreeGemVideoRewarded() {
   SaveManager& save = *SaveManager::_singleton;
   const int gain = engine::random::between(kFewestGems, kMostGems);
   SaveManager::Transaction reward(SaveManager::Change::Earned);
-  const int before = save.getInt(SaveKey::Gem);
-  const int balance = Commons::addGem(gain);
-  // Gems added to a balance that could not be read are dropped: nothing to show, report, count or announce.
-  const bool paid = !save.isUnreadable(SaveKey::Gem);
-  if (paid) {
-    Commons::updateGemText(balance);
-    save.setInt(SaveKey::FreeGemVideos, getVideosLeft() - 1);
-    // Only of gems that stand.
-    reward.onCommit([before, gain, screen = _screenName] { Analytics::Event::watchVideo(before, gain, screen); });
+  const std::optional<int> before = Commons::getBalance(SaveKey::Gem);
+  const Commons::Outcome outcome = Commons::earn(SaveKey::Gem, gain);
+  // Gems that wait for their balance to be read are the player's, and so is the video.
+  const bool paid = outcome == Commons::Outcome::Made || outcome == Commons::Outcome::Owed;
+  if (paid) save.setInt(SaveKey::FreeGemVideos, getVideosLeft() - 1);
+  // Only of gems that stand.
+  if (outcome == Commons::Outcome::Made) {
+    reward.onCommit(
+        [before, gain, screen = _screenName] { Analytics::Event::watchVideo(before.value_or(0), gain, screen); });
   }
   // Gems that wait to be saved are the player's, but are not announced as if they were.
-  const bool saved = reward.commit() && paid;
+  const bool saved = reward.commit() && outcome == Commons::Outcome::Made;
   // The gems are earned even if the screen has gone meanwhile.
   if (isRemoved()) return;
   if (saved) menu::showMessage(localized("purchased_gem_success", gain), true);
+  if (outcome == Commons::Outcome::Full) menu::tellOutcome(outcome, SaveKey::Gem);
   hideIfUsedUp();
 }
 

@@ -1,6 +1,7 @@
 #include "game/menus/MenuParts.h"
 
 #include "game/components/SpineManager.h"
+#include "game/data/Texts.h"
 #include "game/ui/DialogLayer.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/Style.h"
@@ -51,5 +52,13 @@ void showMessage(const std::string& text, bool rich) {
 void ask(const std::string& question, std::function<void()> onYes) {
   layers().pushLayer(create<DialogLayer>(question, std::move(onYes)), true);
 }
+
+bool tellOutcome(Commons::Outcome outcome, SaveKey currency) {
+  if (outcome == Commons::Outcome::Unread) tellUnreadable();
+  if (outcome == Commons::Outcome::Full) showMessage(localized(currency == SaveKey::Gem ? "gems_full" : "gold_full"));
+  return outcome == Commons::Outcome::Made || outcome == Commons::Outcome::Owed;
+}
+
+void tellUnreadable() { showMessage(localized("save_unreadable")); }
 
 }  // namespace menu

@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
 #include "game/core/Prelude.h"
+#include "game/data/Commons.h"
 
 class SpineNode;
 
@@ -35,5 +36,10 @@ SpineNode* addHero(Node& parent, int skin, Vec2 position);
 /// Both freeze the screen beneath until they are answered.
 void showMessage(const std::string& text, bool rich = false);
 void ask(const std::string& question, std::function<void()> onYes);
+/// Says why a change to the balance of `currency` was not made, if it was not, which the caller then undoes: true when
+/// it was made. A gain that waits for its balance is made for the player.
+bool tellOutcome(Commons::Outcome outcome, SaveKey currency);
+/// Says that the save cannot be read now: a balance that could not be read is no reason to buy more.
+void tellUnreadable();
 
 }  // namespace menu

@@ -58,8 +58,14 @@ void StageManager::init() {
 StageData StageManager::getRawStageData(int zone, int stage) {
   const auto [entry, isNew] = _stageDataCache.try_emplace(getSaveIndex(zone, stage));
   // A record whose read failed, or whose write was dropped for it, is read again: the save may be readable now.
-  if (isNew || save().isUnreadable(entry->first)) {
-    entry->second = recordFrom(JSONParser::valueFromString(save().getString(entry->first, "")));
+  if (isNew || _unreadRecords.contains(entry->first)) {
+    const std::optional<std::string> saved = save().readString(entry->first, "");
+    if (saved) {
+      _unreadRecords.erase(entry->first);
+    } else {
+      _unreadRecords.insert(entry->first);
+    }
+    entry->second = recordFrom(JSONParser::valueFromString(saved.value_or("")));
     // Whatever is stored: nothing else would ever open the first stage.
     if (zone == 0 && stage == 0) entry->second.isUnlocked = true;
   }

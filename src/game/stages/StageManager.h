@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "game/core/Singleton.h"
@@ -69,4 +70,5 @@ class StageManager : public Singleton<StageManager> {
   std::map<std::string, std::string> _tileMapProblems;  // of those that cannot be read
   std::map<int, StageData> _stageDataCache;
   std::map<int, StageData> _preStageData;
+  std::set<int> _unreadRecords;  ///< by save index: those whose latest read failed
 };

@@ -3,10 +3,15 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "game/core/SoundUtils.h"
-#include "game/data/SaveManager.h"
+#include "game/data/Commons.h"
 #include "game/ui/BaseButton.h"
 #include "game/ui/Navigation.h"
 #include "game/ui/UIHomeBackground.h"
+
+namespace {
+constexpr const char* kRereadKey = "reread";
+constexpr float kRereadSeconds = 1;
+}  // namespace
 
 bool CommonLayer::init() {
   _instance = this;
@@ -17,8 +22,7 @@ bool CommonLayer::init() {
   _sceneNode = require("sceneNode");
   _currenciesNode = require("currenciesNode");
 
-  updateGoldText(SaveManager::_singleton->getInt(SaveKey::Gold));
-  updateGemText(SaveManager::_singleton->getInt(SaveKey::Gem));
+  showBalances();
   wireCounter("btnAddGold", "gold_bg");
   wireCounter("btnAddGem", "gem_bg");
   // A layout may leave it out, which leaves the Back key nothing to press.
@@ -46,8 +50,16 @@ void CommonLayer::wireCounter(std::string_view buttonName, std::string_view back
   require<engine::Widget>(backgroundName)->setOnClick([button] { button->click(); });
 }
 
-void CommonLayer::showAmount(std::string_view labelName, int amount) const {
-  if (auto* label = _currenciesNode->getChild<engine::Label>(labelName)) label->setText(std::to_string(amount));
+void CommonLayer::showAmount(std::string_view labelName, std::optional<int> amount) {
+  auto* label = _currenciesNode->getChild<engine::Label>(labelName);
+  if (label) label->setText(amount ? std::to_string(*amount) : "");
+  // A read of a save that another program holds gives up at once, after the first: a try costs little.
+  if (!amount) scheduleOnce(kRereadKey, kRereadSeconds, [this] { showBalances(); });
+}
+
+void CommonLayer::showBalances() {
+  updateGoldText(Commons::getBalance(SaveKey::Gold));
+  updateGemText(Commons::getBalance(SaveKey::Gem));
 }
 
 void CommonLayer::leaveScreen() {

@@ -22,15 +22,17 @@ class CommonLayer : public BaseLayer, public CurrencyCounters {
   void goScene(BaseLayer* screen);
   BaseLayer* getScreen() const { return _screen; }
 
-  void updateGoldText(int amount) override { showAmount("txtGold", amount); }
-  void updateGemText(int amount) override { showAmount("txtGem", amount); }
+  void updateGoldText(std::optional<int> amount) override { showAmount("txtGold", amount); }
+  void updateGemText(std::optional<int> amount) override { showAmount("txtGem", amount); }
 
  protected:
   void onRemoved() override { retire(); }
 
  private:
   void wireCounter(std::string_view buttonName, std::string_view backgroundName);
-  void showAmount(std::string_view labelName, int amount) const;
+  /// Shows nothing for a balance that cannot be read now, and reads the balances again in a while.
+  void showAmount(std::string_view labelName, std::optional<int> amount);
+  void showBalances();
   void leaveScreen();
   void retire() const;
 

@@ -27,8 +27,8 @@ Config configOf(std::string_view json) {
 class EconomyTest : public GameTest, public CurrencyCounters {
  protected:
   EconomyTest() { _shown = this; }
-  void updateGoldText(int amount) override { _shownGold = amount; }
-  void updateGemText(int amount) override { _shownGems = amount; }
+  void updateGoldText(std::optional<int> amount) override { _shownGold = amount; }
+  void updateGemText(std::optional<int> amount) override { _shownGems = amount; }
 
   void claimLoginReward() { _save.setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now())); }
   /// Makes the file refuse to store the key, as a full disk would, until the next call.
@@ -44,8 +44,8 @@ class EconomyTest : public GameTest, public CurrencyCounters {
   SaveManager& _save = *SaveManager::_singleton;
   InventoryManager& _inventory = *InventoryManager::_singleton;
   DailyTaskManager& _tasks = *DailyTaskManager::_singleton;
-  int _shownGold = -1;
-  int _shownGems = -1;
+  std::optional<int> _shownGold = -1;  ///< empty for a balance that could not be read
+  std::optional<int> _shownGems = -1;
 };
 
 TEST(ConfigTest, SortsMembersByKind) {
@@ -77,7 +77,8 @@ TEST_F(EconomyTest, BalancesStayInRangeAndReachTheCounters) {
   ShopManager::getInstance()->addGold(-30);
   EXPECT_EQ(_shownGold, 0);
   Commons::addGem(INT_MAX);
-  EXPECT_EQ(Commons::addGem(1), INT_MAX);
+  EXPECT_EQ(Commons::addGem(1), Commons::Outcome::Full);
+  EXPECT_EQ(_shownGems, INT_MAX);
 }
 
 TEST_F(EconomyTest, PacksAddKnownItemsAndSpareOtherSavedNames) {
@@ -185,7 +186,8 @@ TEST_F(EconomyTest, WhatCannotBeSavedIsForgottenAsWell) {
     EXPECT_EQ(reports, 0) << "no word to analytics of a change undone";
     EXPECT_TRUE(engine::audio::getPlaybacks().empty()) << "no reward sound for a claim undone";
     refuseWrites(std::nullopt);
-    EXPECT_EQ(std::pair(_shownGold, _shownGems), std::pair(100, 10));
+    EXPECT_EQ(_shownGold, 100);
+    EXPECT_EQ(_shownGems, 10);
 
     // Later saves, of the same kinds of thing.
     _inventory.addItem(GameItemType::Life, 0);

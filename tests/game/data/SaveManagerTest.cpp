@@ -119,7 +119,8 @@ TEST_F(SaveManagerTest, WritesNothingOnTheStrengthOfAFailedRead) {
   }
   EXPECT_EQ(save().getInt(SaveKey::Gem), 2) << "what was earned beside a value worked out from a fallback is kept";
   inventory.addItem(GameItemType::Life, 1);
-  EXPECT_EQ(Commons::addGold(1), 901);
+  EXPECT_EQ(Commons::addGold(1), Commons::Outcome::Made);
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 901);
   EXPECT_EQ(save().getIntSet(SaveKey::OwnedSkins), (std::set{0, 2}));
   EXPECT_EQ(save().getString(SaveKey::Inventory), R"({"item_life":5})");
 }
@@ -142,7 +143,7 @@ TEST_F(SaveManagerTest, WaitsAMomentWhileAnotherConnectionHasTheSave) {
   EXPECT_EQ(stored, 20);
 
   other->execute("BEGIN EXCLUSIVE;");
-  for (const auto& [least, most] : {std::pair{1500ms, 5000ms}, std::pair{0ms, 200ms}}) {
+  for (const auto& [least, most] : {std::pair{400ms, 3000ms}, std::pair{0ms, 200ms}}) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(save().getInt(SaveKey::Gold, -1), -1);
     const auto waited = std::chrono::steady_clock::now() - start;
@@ -150,6 +151,25 @@ TEST_F(SaveManagerTest, WaitsAMomentWhileAnotherConnectionHasTheSave) {
   }
   other->rollBack();
   EXPECT_EQ(save().getInt(SaveKey::Gold), 20);
+}
+
+// A disk that refuses every write names the first key of a run of refusals, and the first again once one has worked.
+TEST_F(SaveManagerTest, NamesARunOfRefusedWritesOnce) {
+  save().execSql("CREATE TRIGGER full BEFORE INSERT ON DATA WHEN NEW.KEY = 1 BEGIN SELECT RAISE(ABORT, 'full'); END;");
+  const auto pay = [](int gems) {
+    const SaveManager::Transaction purchase(SaveManager::Change::Paid);
+    save().setInt(SaveKey::Gem, gems);
+  };
+  testing::internal::CaptureStderr();
+  for (int gems = 1; gems <= 3; ++gems) pay(gems);
+  save().setInt(SaveKey::Gold, 10);
+  pay(4);
+  const std::string said = testing::internal::GetCapturedStderr();
+  std::size_t lines = 0;
+  for (std::size_t at = said.find("Key 1 was not saved."); at != std::string::npos; at = said.find("Key 1", at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 2u) << said;
 }
 
 TEST_F(SaveManagerTest, ATransactionThatFailsLeavesNoTrace) {
@@ -184,7 +204,8 @@ TEST_P(SaveManagerRefusalTest, KeepsWhatWasEarnedUntilTheDiskTakesIt) {
   testing::internal::CaptureStderr();
   save().init();
   if (save().getInt(SaveKey::Gold, -1) == -1) save().setInt(SaveKey::Gold, 5000);
-  EXPECT_EQ(Commons::addGold(200), 5200);
+  EXPECT_EQ(Commons::addGold(200), Commons::Outcome::Made);
+  EXPECT_EQ(save().getInt(SaveKey::Gold), 5200);
   const int refusals = _refusals;
   EXPECT_GT(refusals, 0);
   {

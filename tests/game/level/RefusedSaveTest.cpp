@@ -25,6 +25,9 @@
 #include "game/data/SaveManager.h"
 #include "game/data/Texts.h"
 #include "game/stages/StageManager.h"
+#include "game/ui/CommonLayer.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/Navigation.h"
 #include "playtest/Commands.h"
 #include "playtest/Simulation.h"
 #include "playtest/State.h"
@@ -321,6 +324,75 @@ TEST_F(LockedSaveTest, IsReadOnceLetGoAndNothingEarnedIsUndone) {
   const Value day = JSONParser::valueFromString(stored.value_or(""));
   EXPECT_EQ(day["0"]["currentLevel"].asInt(), 1) << stored.value_or("nothing");
   EXPECT_GE(day["0"]["currentValue"].asInt(), 7) << "the day's tasks, not those drawn in their place";
+}
+
+std::string topMessage() {
+  const auto* text = layers().getTopLayer()->findDescendant("msgText");
+  return text ? static_cast<const engine::Label*>(text)->getText() : "";
+}
+
+std::string counter(const char* name) { return CommonLayer::_instance->require<engine::Label>(name)->getText(); }
+
+// Held for the whole start, and let go once the menus show: every price is checked against a balance that cannot be
+// read, and none is taken for 0; once it can be read, what shows it follows.
+TEST_F(LockedSaveTest, ABalanceThatCannotBeReadIsNotZeroAndIsShownOnceRead) {
+  const std::string file = _data.getPath() + "/data.db";
+  {
+    const auto save = SaveDatabase::open(file, build::kSavePassword);
+    save->write(static_cast<int>(SaveKey::Gold), 5200.0);
+    save->write(static_cast<int>(SaveKey::Gem), 40.0);
+    save->write(static_cast<int>(SaveKey::Inventory), std::string(R"({"item_life":2})"));
+  }
+  OtherProgram other(file);
+  ASSERT_TRUE(other.holdsTheLock());
+  testing::internal::CaptureStderr();
+  _game.emplace(playtest::Options{.dataFolder = _data.getPath()});
+  play("until ready true; stage 1-1; wait 10; tap pauseButton; tap btnMenu; until screen Main; wait 30");
+  const struct {
+    bool inShop;
+    const char* tab;
+    const char* button;
+  } cases[] = {
+      {true, "btnItem", "itempack_2_gold"},
+      {true, "btnItem", "itempack_2_gem"},
+      {true, "btnGold", "goldpack_1_gem"},
+      {false, "btnInventory", "skin1; wait 30; tap yesButton"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    c.inShop ? navigation::openShop() : navigation::openHome();
+    play(engine::format("wait 30; tap %s; wait 30; tap %s; wait 30", c.tab, c.button));
+    EXPECT_EQ(topMessage(), localized("save_unreadable"));
+    EXPECT_EQ(counter("txtGold"), "") << "no balance, rather than a false one";
+    play("tap okButton; wait 30");
+  }
+  other.letGo();
+  play("wait 90");
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(counter("txtGold"), "5200");
+  EXPECT_EQ(counter("txtGem"), "40");
+  EXPECT_EQ(InventoryManager::_singleton->getGameItemByType(GameItemType::Life).count, 2) << "the lives for a continue";
+  play("expect gold 5200; expect gems 40");
+}
+
+// Held from just before the goal until the player has left the stage: the coins wait for the balance, and are added.
+TEST_F(LockedSaveTest, CoinsEarnedWhileTheBalanceCannotBeReadAreAddedOnceItCan) {
+  _game.emplace(playtest::Options{.dataFolder = _data.getPath()});
+  play("until ready true; stage 1-1; wait 10; expect gold 5000");
+  for (int coin = 0; coin < 3; ++coin) broadcast(events::kEarnCoin);
+  {
+    OtherProgram other(_data.getPath() + "/data.db");
+    ASSERT_TRUE(other.holdsTheLock());
+    testing::internal::CaptureStderr();
+    broadcast(events::kEndPointFinished);
+    play("until top CompletedDialog 1200; wait 2");
+    navigation::openStageMap();
+    play("wait 10");
+  }
+  play("wait 90");
+  testing::internal::GetCapturedStderr();
+  _game.reset();
+  EXPECT_NE(restart("until ready true\nexpect gold 5003\nstate\n"), "");
 }
 
 }  // namespace

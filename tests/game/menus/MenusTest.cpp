@@ -1,3 +1,5 @@
+#include <climits>
+#include <functional>
 #include <regex>
 
 #include "../ui/ScreenTest.h"
@@ -95,6 +97,71 @@ TEST_F(MenusTest, APurchaseNeedsItsWholePriceAndNoMore) {
     EXPECT_EQ(CommonLayer::_instance->require<engine::Label>("txtGem")->getText(), std::to_string(c.gemsAfter));
     EXPECT_EQ(mushrooms() - before, c.mushroomsGained);
   }
+}
+
+// A gain that a balance or a count cannot hold whole is refused with a word, and takes nothing.
+TEST_F(MenusTest, AGainThatCannotBeHeldWholeIsRefusedAndTakesNothing) {
+  constexpr int kNearlyFull = 2'147'483'600;
+  const auto mushrooms = [] { return InventoryManager::_singleton->getGameItemByType(GameItemType::Mushroom).count; };
+  const struct {
+    const char* name;
+    int gold, gems, mushrooms;
+    std::function<void()> attempt;
+    const char* refusal;
+  } cases[] = {
+      {"a gold pack", kNearlyFull, 10, 0,
+       [] {
+         navigation::openShop();
+         choose("goldpack_1_gem");
+       },
+       "gold_full"},
+      {"a task's reward", kNearlyFull, 0, 0,
+       [] {
+         loadTasks(R"({"400": {"currentLevel": 1, "currentValue": 800}})");
+         goHome();
+         choose("btnDailyTask");
+         choose("btnCollect400");
+       },
+       "gold_full"},
+      {"a video's gems", 0, INT_MAX, 0,
+       [] {
+         FireUtils::init();
+         pelmora::admob::init();
+         runSeconds(2);
+         goHome();
+         startVideo();
+         runUntil([] { return stack() == "Common* Dialog"; });
+       },
+       "gems_full"},
+      {"an item pack", 300, 0, INT_MAX,
+       [] {
+         navigation::openShop();
+         choose("btnItem");
+         choose("itempack_2_gold");
+       },
+       "items_full"},
+      // Last, as it stays due.
+      {"the day's login reward", kNearlyFull, 0, 0,
+       [] {
+         save().setString(SaveKey::DailyRewardTime, "");
+         goHome();
+         runSeconds(1);
+       },
+       "gold_full"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    save().setInt(SaveKey::Gold, c.gold);
+    save().setInt(SaveKey::Gem, c.gems);
+    InventoryManager::_singleton->addItem(GameItemType::Mushroom, c.mushrooms - mushrooms());
+    c.attempt();
+    EXPECT_EQ(layers().getTopLayer()->require<engine::Label>("msgText")->getText(), localized(c.refusal));
+    EXPECT_EQ(save().getInt(SaveKey::Gold), c.gold);
+    EXPECT_EQ(save().getInt(SaveKey::Gem), c.gems);
+    EXPECT_EQ(mushrooms(), c.mushrooms);
+  }
+  EXPECT_TRUE(Commons::checkDailyReward()) << "the reward is still due";
+  EXPECT_EQ(DailyTaskManager::_singleton->getDailyTasks().at("400").at("currentLevel"), 1);
 }
 
 TEST_F(MenusTest, APackThatWouldPayForBeingBoughtIsNotSoldAndIsNamed) {
@@ -200,7 +267,8 @@ TEST_F(MenusTest, FreeGemsArePaidEvenIfTheScreenHasGoneAndThenRunOut) {
   EXPECT_EQ(save().getInt(SaveKey::FreeGemVideos), 0);
 }
 
-// Another program holds the save as the video ends: gems that could not be added are not reported as watched for.
+// Another program holds the save as the video ends: the gems wait for it and are added once it lets go, but are not
+// reported as watched for.
 TEST_F(MenusTest, AVideoIsReportedOnlyWithTheGemsItGave) {
   FireUtils::init();
   pelmora::admob::init();
@@ -215,10 +283,11 @@ TEST_F(MenusTest, AVideoIsReportedOnlyWithTheGemsItGave) {
   EXPECT_EQ(engine::settings::getInt(kWatchedVideos, 0), watched);
   other->rollBack();
   testing::internal::GetCapturedStderr();
-  EXPECT_EQ(save().getInt(SaveKey::Gem), 0);
+  const int kept = save().getInt(SaveKey::Gem);
+  EXPECT_TRUE(kept >= 2 && kept <= 5) << kept;
 
   startVideo();
-  EXPECT_TRUE(runUntil([] { return save().getInt(SaveKey::Gem) >= 2; }));
+  EXPECT_TRUE(runUntil([kept] { return save().getInt(SaveKey::Gem) > kept; }));
   EXPECT_EQ(engine::settings::getInt(kWatchedVideos, 0), watched + 1);
 }
 

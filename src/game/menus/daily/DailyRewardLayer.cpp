@@ -43,9 +43,10 @@ bool DailyRewardLayer::init() {
   BaseLayer::init();
   const std::vector<Config>& rewards = ConfigManager::_singleton->getConfig(ConfigType::DailyRewards).getItems();
   const int days = static_cast<int>(std::min(rewards.size(), std::size(kSlotPositions)));
-  _day = SaveManager::_singleton->getInt(SaveKey::DailyRewardDay);
+  const std::optional<int> day = SaveManager::_singleton->readInt(SaveKey::DailyRewardDay);
+  _day = day.value_or(0);
   // A day that could not be read is not built on.
-  const bool claimDue = Commons::checkDailyReward() && !SaveManager::_singleton->isUnreadable(SaveKey::DailyRewardDay);
+  const bool claimDue = Commons::checkDailyReward() && day;
   if (claimDue && (_day < 0 || _day >= days)) _day = 0;
 
   Node* popup = require("popupNode");
@@ -76,14 +77,21 @@ Node* DailyRewardLayer::addItem(int index, const Config& reward) {
   return slot;
 }
 
-bool DailyRewardLayer::claim(const Config& reward) const {
+bool DailyRewardLayer::claim(const Config& reward) {
   // The reward and its stamp together: kept until the file takes them, should it refuse them now.
   // Before the transaction, which may still end as this returns.
   bool stands = false;
   SaveManager::Transaction claim(SaveManager::Change::Earned);
   claim.onCommit([&stands] { stands = true; });
-  // A reward added to a balance that could not be read is dropped: then the day is not stamped, and stays due.
-  if (!Commons::claimReward(typeOf(reward), reward.getInt("rewardValue"))) return false;
+  // A reward that cannot be given whole, to a balance that could not be read or is at its largest, is refused: then
+  // the day is not stamped, and stays due.
+  const RewardType type = typeOf(reward);
+  const SaveKey currency = type == RewardType::Gem ? SaveKey::Gem : SaveKey::Gold;
+  const Commons::Outcome outcome = Commons::claimReward(type, reward.getInt("rewardValue"));
+  if (outcome != Commons::Outcome::Made) {
+    runAction(act::call([outcome, currency] { menu::tellOutcome(outcome, currency); }));
+    return false;
+  }
   SaveManager::_singleton->setString(SaveKey::DailyRewardTime, std::to_string(engine::calendar::now()));
   SaveManager::_singleton->setInt(SaveKey::DailyRewardDay, _day + 1);
   claim.commit();

@@ -15,8 +15,8 @@ class DailyRewardLayer : public BaseLayer {
  private:
   /// Builds a day's slot.
   Node* addItem(int index, const Config& reward);
-  /// False when the claim did not stand, and is still due.
-  bool claim(const Config& reward) const;
+  /// False when the claim did not stand, and is still due; why, if it was refused, is said once this shows.
+  bool claim(const Config& reward);
 
   int _day = 0;  // the next to be claimed, from 0
 };

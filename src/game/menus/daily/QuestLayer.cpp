@@ -2,6 +2,7 @@
 
 #include "engine/widgets/ListView.h"
 #include "game/data/DailyTaskManager.h"
+#include "game/menus/MenuParts.h"
 #include "game/menus/daily/QuestRow.h"
 #include "game/menus/map/SelectStageLayer.h"
 #include "game/stages/StageManager.h"
@@ -65,9 +66,12 @@ Node* QuestLayer::addItem(const std::string& id, const Value& progress) {
   // A task without levels has no target or reward to show.
   if (task.name.empty() || task.levels.empty()) return nullptr;
   auto* row = create<QuestRow>(task, progress);
-  row->setOnCollect([this, id] {
+  const int level = progress[DailyTaskManager::kCurrentLevel].asInt();
+  const bool paysGems =
+      level >= 0 && level < std::ssize(task.levels) && task.levels[level].rewardType == RewardType::Gem;
+  row->setOnCollect([this, id, currency = paysGems ? SaveKey::Gem : SaveKey::Gold] {
     ui::playClickSound();
-    DailyTaskManager::_singleton->claimReward(id);
+    menu::tellOutcome(DailyTaskManager::_singleton->claimReward(id), currency);
     updateListView();
   });
   if (task.id != static_cast<int>(TaskTargetType::CompleteTask)) {

@@ -139,13 +139,15 @@ void InventoryLayer::onSkinRowLockedClick(int skin, int price) {
 }
 
 void InventoryLayer::onSkinPurchaseConfirmed(int skin, int price) {
-  if (SaveManager::_singleton->getInt(SaveKey::Gem) < price) {
+  const Commons::Funds funds = Commons::checkFunds(SaveKey::Gem, price);
+  if (funds == Commons::Funds::Unread) return menu::tellUnreadable();
+  if (funds == Commons::Funds::TooFew) {
     // The shop's own words for too few gems, which name no price: the row shows it.
     return askOverPreview("buy_gem_confirm",
                           [] { CommonLayer::_instance->goScene(create<ShopLayer>(ShopLayer::kGoldTab)); });
   }
   SaveManager::Transaction purchase(SaveManager::Change::Paid);
-  Commons::updateGemText(Commons::addGem(-price));
+  Commons::addGem(-price);
   SaveManager::_singleton->addInt(SaveKey::OwnedSkins, skin);
   // A purchase that could not be saved did not happen.
   if (!purchase.commit()) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/data/SaveKey.h"
+#include "game/data/SaveManager.h"
 #include "game/menus/store/Tabs.h"
 #include "game/ui/BaseLayer.h"
 
@@ -43,7 +44,9 @@ class ShopLayer : public BaseLayer {
   void onBuyItemPackWithGold(int goldCost, const std::vector<Config>& items);
   void onBuyItemPackWithGem(int gemCost, const std::vector<Config>& items);
   /// Says so when the player has too little.
+  /// Says why not, when the price cannot be paid.
   bool checkFunds(SaveKey currency, int price);
+  void refuseItems(const SaveManager::Transaction& purchase);
 
   Tabs _tabs;
   engine::ListView* _goldList = nullptr;

@@ -11,7 +11,8 @@ void ShopLayer::onBuyGoldPack(int gemCost, int gold) {
   if (!checkFunds(SaveKey::Gem, gemCost)) return;
   SaveManager::Transaction purchase(SaveManager::Change::Paid);
   ShopManager::getInstance()->addGem(-gemCost);
-  ShopManager::getInstance()->addGold(gold);
+  // The gems come back when the gold cannot be given whole.
+  if (!menu::tellOutcome(ShopManager::getInstance()->addGold(gold), SaveKey::Gold)) purchase.refuse();
   if (!purchase.commit()) return;
   menu::showMessage(localized("purchased_gold_success", gold), true);
   SoundUtils::playSound("sfx/sfx_get_coin_diamond.mp3");
@@ -22,7 +23,7 @@ void ShopLayer::onBuyItemPackWithGold(int goldCost, const std::vector<Config>& i
   if (!checkFunds(SaveKey::Gold, goldCost)) return;
   SaveManager::Transaction purchase(SaveManager::Change::Paid);
   ShopManager::getInstance()->addGold(-goldCost);
-  ShopManager::getInstance()->addItemToInventory(items);
+  if (!ShopManager::getInstance()->addItemToInventory(items)) refuseItems(purchase);
   if (!purchase.commit()) return;
   SoundUtils::playSound("sfx/sfx_get_daylyreward.mp3");
   menu::showMessage(localized("purchased_item_success"));
@@ -33,14 +34,23 @@ void ShopLayer::onBuyItemPackWithGem(int gemCost, const std::vector<Config>& ite
   if (!checkFunds(SaveKey::Gem, gemCost)) return;
   SaveManager::Transaction purchase(SaveManager::Change::Paid);
   ShopManager::getInstance()->addGem(-gemCost);
-  ShopManager::getInstance()->addItemToInventory(items);
+  if (!ShopManager::getInstance()->addItemToInventory(items)) refuseItems(purchase);
   if (!purchase.commit()) return;
   menu::showMessage(localized("purchased_item_success"));
 }
 
 bool ShopLayer::checkFunds(SaveKey currency, int price) {
-  if (SaveManager::_singleton->getInt(currency) >= price) return true;
-  menu::ask(localized(currency == SaveKey::Gem ? "buy_gem_confirm" : "buy_gold_confirm"),
-            [this] { onTabSelected(kGoldTab); });
-  return false;
+  const Commons::Funds funds = Commons::checkFunds(currency, price);
+  if (funds == Commons::Funds::Unread) menu::tellUnreadable();
+  if (funds == Commons::Funds::TooFew) {
+    menu::ask(localized(currency == SaveKey::Gem ? "buy_gem_confirm" : "buy_gold_confirm"),
+              [this] { onTabSelected(kGoldTab); });
+  }
+  return funds == Commons::Funds::Enough;
+}
+
+void ShopLayer::refuseItems(const SaveManager::Transaction& purchase) {
+  // A count at its largest, and the price comes back.
+  purchase.refuse();
+  menu::showMessage(localized("items_full"));
 }
