@@ -6,7 +6,6 @@
 #include "engine/files/Settings.h"
 #include "game/components/MusicComponent.h"
 #include "game/core/BroadcastEvent.h"
-#include "game/data/SaveManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/level/AdSlot.h"
 #include "game/level/FollowNodeLayer.h"
@@ -107,9 +106,8 @@ void GameLayer::initUI() {
   UIManager::_singleton->loadScene(getSceneName(), _hud);
   _controls.emplace(*this, _controlType);
 
-  _startGold = SaveManager::_singleton->getInt(SaveKey::Gold);
   _header.emplace(*this, _mapRoot->hasBoss());
-  _header->showGold(_startGold);
+  showGold();
   _header->showScore(_tally.score);
   if (_timeLeft > 0) _header->showTime(_timeLeft);
 

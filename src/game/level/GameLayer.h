@@ -112,6 +112,8 @@ class GameLayer : public BaseLayer {
   void welcomePlayerBack();
   void openPauseDialog();
   void updateLineBar();
+  /// The balance with this stage's coins in it.
+  void showGold();
   void offerToContinue();
   bool useItem(GameItemType item);
 
@@ -144,7 +146,7 @@ class GameLayer : public BaseLayer {
   StageTally _tally;
   int _lives = 0;
   int _continueOffers = 0;
-  int _startGold = 0;
+  std::optional<int> _goldBeforeStage;  ///< empty until the save can be read
   int _bankedCoins = 0;
   float _timeLeft = 0;
   bool _timerRunning = true;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Button.h"
 #include "game/components/ConfigComponent.h"
 #include "game/core/BroadcastEvent.h"
+#include "game/data/Commons.h"
 #include "game/enemies/EnemyType.h"
 #include "game/level/GameLayer.h"
 #include "game/level/StageMap.h"
@@ -83,7 +84,20 @@ void GameLayer::onUpdateScore(const Value& payload) {
   _mapRoot->showScore(points, point.isNull() ? std::nullopt : std::optional(ConfigComponent::pointFromValue(point)));
 }
 
-void GameLayer::onEarnGold(const Value&) { _header->showGold(_startGold + ++_tally.coins); }
+void GameLayer::onEarnGold(const Value&) {
+  ++_tally.coins;
+  showGold();
+}
+
+void GameLayer::showGold() {
+  // A balance that cannot be read now is no number, and is read again with the next coin. Whatever was banked of this
+  // stage's coins is in it already, stored or waiting to be added.
+  if (!_goldBeforeStage) {
+    const std::optional<int> balance = Commons::getBalance(SaveKey::Gold);
+    if (balance) _goldBeforeStage = *balance - _bankedCoins;
+  }
+  _header->showGold(_goldBeforeStage ? std::optional(*_goldBeforeStage + _tally.coins) : std::nullopt);
+}
 
 void GameLayer::onLifeUp(const Value&) {
   setLife(_lives + 1);

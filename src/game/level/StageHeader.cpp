@@ -21,7 +21,7 @@ StageHeader::StageHeader(const BaseLayer& stage, bool hasBoss)
   stage.require("imgIcBoss")->setVisible(hasBoss);
 }
 
-void StageHeader::showGold(int gold) { _goldLabel->setText(std::to_string(gold)); }
+void StageHeader::showGold(std::optional<int> gold) { _goldLabel->setText(gold ? std::to_string(*gold) : ""); }
 
 void StageHeader::showScore(int score) { _scoreLabel->setText(std::to_string(score)); }
 

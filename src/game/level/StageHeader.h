@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/Prelude.h"
 
 class BaseLayer;
@@ -14,7 +16,8 @@ class StageHeader {
   /// The layout must have been built into the stage.
   StageHeader(const BaseLayer& stage, bool hasBoss);
 
-  void showGold(int gold);
+  /// Nothing while the balance cannot be read.
+  void showGold(std::optional<int> gold);
   void showScore(int score);
   void showTime(float seconds);
   /// The life in play has no icon.

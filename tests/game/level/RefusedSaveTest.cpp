@@ -18,12 +18,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextNode.h"
 #include "game/core/BroadcastEvent.h"
 #include "game/core/JSONParser.h"
 #include "game/data/InventoryManager.h"
 #include "game/data/SaveDatabase.h"
 #include "game/data/SaveManager.h"
 #include "game/data/Texts.h"
+#include "game/level/GameLayer.h"
 #include "game/stages/StageManager.h"
 #include "game/ui/CommonLayer.h"
 #include "game/ui/LayerManager.h"
@@ -373,6 +375,25 @@ TEST_F(LockedSaveTest, ABalanceThatCannotBeReadIsNotZeroAndIsShownOnceRead) {
   EXPECT_EQ(counter("txtGem"), "40");
   EXPECT_EQ(InventoryManager::_singleton->getGameItemByType(GameItemType::Life).count, 2) << "the lives for a continue";
   play("expect gold 5200; expect gems 40");
+}
+
+// Held as the stage starts: its gold shows no number until the balance can be read, and then the coins on top of it.
+TEST_F(LockedSaveTest, AStagesGoldFollowsTheBalanceOnceItCanBeRead) {
+  const std::string file = _data.getPath() + "/data.db";
+  SaveDatabase::open(file, build::kSavePassword)->write(static_cast<int>(SaveKey::Gold), 5200.0);
+  OtherProgram other(file);
+  ASSERT_TRUE(other.holdsTheLock());
+  testing::internal::CaptureStderr();
+  _game.emplace(playtest::Options{.dataFolder = _data.getPath()});
+  play("until ready true; stage 1-1; wait 10");
+  const auto shown = [] { return GameLayer::find()->require<engine::TextNode>("goldLabel")->getText(); };
+  EXPECT_EQ(shown(), "") << "no balance, rather than a false one";
+  broadcast(events::kEarnCoin);
+  EXPECT_EQ(shown(), "");
+  other.letGo();
+  broadcast(events::kEarnCoin);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(shown(), "5202");
 }
 
 // Held from just before the goal until the player has left the stage: the coins wait for the balance, and are added.
