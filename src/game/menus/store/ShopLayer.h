@@ -43,7 +43,6 @@ class ShopLayer : public BaseLayer {
   void onBuyGoldPack(int gemCost, int gold);
   void onBuyItemPackWithGold(int goldCost, const std::vector<Config>& items);
   void onBuyItemPackWithGem(int gemCost, const std::vector<Config>& items);
-  /// Says so when the player has too little.
   /// Says why not, when the price cannot be paid.
   bool checkFunds(SaveKey currency, int price);
   void refuseItems(const SaveManager::Transaction& purchase);
