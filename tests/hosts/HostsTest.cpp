@@ -237,16 +237,24 @@ void closeWindow(Display* display, ::Window window) {
   XSendEvent(display, window, False, NoEventMask, &event);
 }
 
+/// Once the game has gone to the background, where it draws nothing and asks nothing of the window.
+void hideAndDestroy(Display* display, ::Window window) {
+  XUnmapWindow(display, window);
+  XSync(display, False);
+  usleep(500'000);
+  XDestroyWindow(display, window);
+}
+
 /// Runs ended.sh on a data folder in the home given that refuses writes until the game is to end, and ends it so.
 /// What the script said, and its status.
-Outcome endAsRefused(const std::string& home, const Ending& end) {
+Outcome endAsRefused(const std::string& home, const Ending& end, bool wholeScreen) {
   const std::string data = home + "/super-fendrel";
   std::filesystem::create_directories(data);
   RefusingDisk disk(data, RefusingDisk::Kind::ReadOnly);
   if (!disk.isMounted()) return {-1, "it mounts in a namespace of its own, which takes root or user namespaces"};
   disk.refuse();
-  const std::string command =
-      "PATH='" + kPrograms.native() + "':$PATH sh " + projectPath("tests/hosts/ended.sh") + ' ' + home + " 2>&1";
+  const std::string command = "PATH='" + kPrograms.native() + "':$PATH sh " + projectPath("tests/hosts/ended.sh") +
+                              ' ' + home + (wholeScreen ? "" : " window") + " 2>&1";
   FILE* script = popen(command.c_str(), "r");
   std::string said;
   for (std::array<char, 4096> line{}; std::fgets(line.data(), line.size(), script);) {
@@ -273,8 +281,8 @@ void expectEnded(const Outcome& script, int status, const std::string& says, con
   }
 }
 
-/// The first start's gold and the day's tasks, the language that it settled on, and the whole screen.
-void expectKept(const std::string& data, const std::string& way) {
+/// The first start's gold and the day's tasks, the language that it settled on, and the whole screen if it was chosen.
+void expectKept(const std::string& data, const std::string& way, bool wholeScreen) {
   const auto save = SaveDatabase::open(data + "/data.db", build::kSavePassword);
   std::optional<double> gold;
   std::optional<std::string> tasks;
@@ -285,32 +293,37 @@ void expectKept(const std::string& data, const std::string& way) {
   EXPECT_NE(tasks.value_or(""), "") << way;
   std::ifstream file(data + "/settings.xml");
   const std::string settings(std::istreambuf_iterator<char>(file), {});
-  for (const char* kept : {R"(key="game_language_2")", R"(<setting key="fullscreen" value="true"/>)"}) {
-    EXPECT_NE(settings.find(kept), std::string::npos) << way << '\n' << settings;
-  }
+  EXPECT_NE(settings.find(R"(key="game_language_2")"), std::string::npos) << way << '\n' << settings;
+  EXPECT_EQ(settings.find(R"(<setting key="fullscreen" value="true"/>)") != std::string::npos, wholeScreen)
+      << way << '\n'
+      << settings;
 }
 
 // The data folder refuses writes for real through the first start and the switch to the whole screen, and takes them
 // again before the game is ended, in each way that a player, the system or another program may end it. The X server
-// leaves the game no time to ask: it ends at once, with a line of its own.
+// leaves the game no time to ask: it ends at once, with a line of its own. The last column: the player switched to
+// the whole screen.
 TEST(Desktop, StoresWhatTheDiskRefusedHoweverItEnds) {
   constexpr const char* kGone = "fendrel: lost the connection to the X server :";
-  const std::tuple<const char*, Ending, int, const char*> ends[] = {
-      {"SIGTERM", bySignal(SIGTERM), 0, ""},
-      {"SIGINT", bySignal(SIGINT), 0, ""},
-      {"SIGHUP, as the terminal closes", bySignal(SIGHUP), 0, ""},
-      {"SIGQUIT", bySignal(SIGQUIT), 0, ""},
-      {"the window's close", byRequest(closeWindow), 0, ""},
-      {"the X server's end", [](const Started& started) { kill(started.server, SIGTERM); }, 1, kGone},
-      {"xkill", byRequest([](Display* display, ::Window window) { XKillClient(display, window); }), 1, kGone},
+  const std::tuple<const char*, Ending, int, const char*, bool> ends[] = {
+      {"SIGTERM", bySignal(SIGTERM), 0, "", true},
+      {"SIGINT", bySignal(SIGINT), 0, "", true},
+      {"SIGHUP, as the terminal closes", bySignal(SIGHUP), 0, "", true},
+      {"SIGQUIT", bySignal(SIGQUIT), 0, "", true},
+      {"the window's close", byRequest(closeWindow), 0, "", true},
+      {"the X server's end", [](const Started& started) { kill(started.server, SIGTERM); }, 1, kGone, true},
+      {"xkill", byRequest([](Display* display, ::Window window) { XKillClient(display, window); }), 1, kGone, true},
       {"another program destroying the window",
-       byRequest([](Display* display, ::Window window) { XDestroyWindow(display, window); }), 1,
-       "fendrel: the X server refused a request (Bad"},
+       byRequest([](Display* display, ::Window window) { XDestroyWindow(display, window); }), 1, "; the game ends\n",
+       true},
+      // In a window: SDL asks something of a hidden whole screen, which meets the X server's refusal.
+      {"another program hiding the window and destroying it", byRequest(hideAndDestroy), 1,
+       "fendrel: another program destroyed the window; the game ends\n", false},
   };
-  for (const auto& [way, end, status, says] : ends) {
+  for (const auto& [way, end, status, says, wholeScreen] : ends) {
     const playtest::TemporaryFolder home;
-    expectEnded(endAsRefused(home.getPath(), end), status, says, way);
-    expectKept(home.getPath() + "/super-fendrel", way);
+    expectEnded(endAsRefused(home.getPath(), end, wholeScreen), status, says, way);
+    expectKept(home.getPath() + "/super-fendrel", way, wholeScreen);
   }
 }
 

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Starts the real desktop program on an X server of its own, for a new player whose data folder, in the folder given,
-# refuses writes, and has the player switch to the whole screen. Once the start and the switch have been kept in memory,
-# it says "refused" with the display, the game's process, its window and the server's process, so that the test can let
-# the folder take writes and end the game some way. It then says how the game ended, and
-# what it said.
+# refuses writes, and has the player switch to the whole screen unless "window" follows. Once the start and the switch
+# have been kept in memory, it says "refused" with the display, the game's process, its window and the server's
+# process, so that the test can let the folder take writes and end the game some way. It then says how the game ended,
+# and what it said.
 set -eu
 home=$1
+stay=${2:-}
 errors=$home/errors
 refusals() { grep -cs 'cannot write .*settings.xml' "$errors" || true; }
 
@@ -27,12 +28,20 @@ for _ in $(seq 600); do
   [ "$(refusals)" -gt 0 ] && break
   sleep 0.1
 done
-xdotool key --window "$window" F11
-for _ in $(seq 100); do
-  [ "$(refusals)" -gt 1 ] && break
+if [ "$stay" != window ]; then
+  xdotool key --window "$window" F11
+  for _ in $(seq 100); do
+    [ "$(refusals)" -gt 1 ] && break
+    sleep 0.1
+  done
+fi
+echo "refused $DISPLAY $game $window $server"
+# A game that outlives its end by far has not heard it.
+for _ in $(seq 300); do
+  kill -0 $game 2>/dev/null || break
   sleep 0.1
 done
-echo "refused $DISPLAY $game $window $server"
+kill -9 $game 2>/dev/null || true
 status=0
 wait $game || status=$?
 echo "ended with $status"
