@@ -101,7 +101,9 @@ bool isListed(TouchFingers::Finger finger) {
 }  // namespace
 
 Desktop::Desktop(Size windowSize)
-    : _host(createApplication()), _window(kTitle, windowSize, _host.getContextAttributes(), chosenMode()) {
+    : _host(createApplication()),
+      _xFailures([this] { _host.end(); }),
+      _window(kTitle, windowSize, _host.getContextAttributes(), chosenMode()) {
   if (const auto icon = Image::decode(files::read(kIcon).value_or(""))) {
     _window.setIcon(*icon);
   } else {

@@ -3,8 +3,10 @@
 #include "desktop/FramePacer.h"
 #include "desktop/GameKeys.h"
 #include "desktop/TouchFingers.h"
+#include "engine/app/EndSignals.h"
 #include "engine/app/Host.h"
 #include "engine/app/Window.h"
+#include "engine/app/XFailures.h"
 #include "engine/input/Listeners.h"
 #include "engine/render/Renderer.h"
 
@@ -14,7 +16,8 @@ struct SDL_TouchFingerEvent;
 struct SDL_WindowEvent;
 
 /// The game in a window, or on the whole screen as the player last chose. It keeps the shape it started with, between
-/// black bars if need be. The mouse and each finger on a touch screen are fingers of the game.
+/// black bars if need be. The mouse and each finger on a touch screen are fingers of the game. However it ends, by the
+/// window's close, a signal of the system's or the loss of the X server, the game's own end stores what waits.
 class Desktop {
  public:
   static constexpr const char* kTitle = "Super Fendrel";
@@ -45,7 +48,9 @@ class Desktop {
   /// False for a finger that comes down outside the game, which then never counts.
   bool postTouch(int finger, engine::TouchPhase phase, engine::Vec2 pixel);
 
+  engine::EndSignals _signals;  // before SDL starts
   engine::Host _host;
+  engine::XFailures _xFailures;  // before the window is made
   engine::Window _window;
   engine::Renderer _renderer;
   FramePacer _pacer;

@@ -59,6 +59,9 @@ TEST_F(Files, AFolderLockKeepsOthersOutUntilItGoesAndNoProgramStartedMeanwhileKe
     const files::FolderLock held(folder);
     EXPECT_THROW(files::FolderLock{folder}, files::FolderInUse);
     started = popen("cat", "w");
+    std::filesystem::remove(folder + "running.lock");
+    EXPECT_THROW(files::FolderLock{folder}, files::FolderInUse);
+    EXPECT_FALSE(std::filesystem::exists(folder + "running.lock")) << "a second copy writes nothing";
   }
   EXPECT_NO_THROW(files::FolderLock{folder});
   pclose(started);
@@ -82,6 +85,7 @@ TEST_F(Files, AFolderLockHoldsAFolderThatRefusesWrites) {
   EXPECT_THROW(files::FolderLock{folder}, files::FolderInUse);
   disk.allow();
   EXPECT_THROW(files::FolderLock{folder}, files::FolderInUse);
+  EXPECT_FALSE(std::filesystem::exists(folder + "running.lock")) << "a second copy writes nothing";
 }
 
 TEST(Codecs, DecodeAndRefuseWhatIsDamagedOrTooLarge) {

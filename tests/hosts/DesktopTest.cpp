@@ -34,7 +34,6 @@
 #include "game/ui/UIElement.h"
 #include "playtest/StageEntry.h"
 #include "support/Paths.h"
-#include "support/RefusingDisk.h"
 
 // Last, for its macros.
 #include <SDL_syswm.h>
@@ -683,48 +682,6 @@ TEST(DesktopWindow, MovesAFingerThatComesDownAgainAndLiftsOneThatItsScreenNoLong
   const float stopped = heroX();
   runFrames(desktop, 10);
   EXPECT_EQ(heroX(), stopped) << "the finger has left";
-}
-
-/// What a window manager sends when the player closes the window.
-void closeWindow() {
-  const auto [display, window] = getShownWindow();
-  ASSERT_TRUE(display);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
-}
-
-// The data folder refuses writes for real while a new player wins the first stage, and takes them again before the
-// player closes the window.
-TEST(DesktopWindow, StoresWhatTheDiskRefusedAsTheWindowIsClosed) {
-  if (!isOnOwnDisplay()) return;
-  const std::string data = engine::files::getWritablePath();
-  RefusingDisk disk(data, RefusingDisk::Kind::ReadOnly);
-  ASSERT_TRUE(disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
-  disk.refuse();
-  {
-    const playtest::TemporaryFolder scratch;
-    Desktop desktop(kWindow);
-    enterStage(desktop, scratch.getPath());
-    pushKey(true, SDL_SCANCODE_RIGHT);
-    runUntil(desktop, [] { return std::string(layers().getTopLayer()->getSceneName()) == "CompletedDialog"; });
-    pushKey(false, SDL_SCANCODE_RIGHT);
-    runFrames(desktop, 10);
-    disk.allow();
-    closeWindow();
-    desktop.run();
-  }
-  check({("printf 'until ready true\nexpect tutorial 4\nstage test-course\nexpect stars 111\nexpect gold 5003\n' | "
-          "playtest --data " +
-          data + " -")
-             .c_str(),
-         0, ""});
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "BuildSettings.h"
@@ -13,6 +19,10 @@
 #include "playtest/Words.h"
 #include "support/Paths.h"
 #include "support/RefusingDisk.h"
+
+// Last, for its macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -131,9 +141,55 @@ TEST(Desktop, DrawsAfreshAtEveryStart) {
   EXPECT_GT(drawn.size(), 1u) << *drawn.begin();
 }
 
+/// How wide the window is, and how wide what it draws in the upper half, which holds a message box's text: whatever
+/// stands out from the colour of its top left corner.
+std::pair<int, int> measureText(const std::string& displayName, ::Window window) {
+  Display* display = XOpenDisplay(displayName.c_str());
+  if (!display) return {};
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height / 2, AllPlanes, ZPixmap);
+  int left = attributes.width;
+  int right = -1;
+  const auto level = [image](int x, int y) {
+    const unsigned long pixel = XGetPixel(image, x, y);
+    return static_cast<int>((pixel >> 16 & 0xff) + (pixel >> 8 & 0xff) + (pixel & 0xff));
+  };
+  constexpr int kStandsOut = 3 * 64;
+  for (int y = 0; image && y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      if (std::abs(level(x, y) - level(0, 0)) < kStandsOut) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  if (image) XDestroyImage(image);
+  XCloseDisplay(display);
+  return {attributes.width, std::max(0, right - left + 1)};
+}
+
+/// Hears what twice.sh says as the box shows, "box DISPLAY XAUTHORITY WINDOW FOLDER", and expects the box to show its
+/// whole text once it has drawn. The box sizes itself to its text, so that the whole text spans most of its width, as a
+/// text cut short does not. It then tells the script that it has looked.
+void lookAtBox(const std::string& line) {
+  std::istringstream words(line);
+  std::string word;
+  std::string display;
+  std::string authority;
+  std::string window;  // as X's tools write it, in hexadecimal
+  std::string folder;
+  if (!(words >> word >> display >> authority >> window >> folder) || word != "box") return;
+  setenv("XAUTHORITY", authority.c_str(), 1);
+  std::pair<int, int> box;
+  for (int tries = 0; tries < 50 && box.second == 0; ++tries, usleep(100'000))
+    box = measureText(display, std::stoul(window, nullptr, 0));
+  EXPECT_GT(box.second, box.first * 3 / 4) << "of " << box.first << " pixels, the text spans " << box.second;
+  const std::ofstream looked(folder + "/looked");
+}
+
 TEST(Desktop, RunsOnceOnADataFolderAndSaysSoInThePlayersLanguage) {
   const std::string command = "xvfb-run -a -s '-screen 0 800x600x24' sh " + projectPath("tests/hosts/twice.sh");
-  const Outcome outcome = check({command.c_str(), 0, "let go"});
+  const Outcome outcome = check({command.c_str(), 0, "let go"}, lookAtBox);
   for (const char* says : {"second: status 1: fendrel: /", "/super-fendrel/: Super Fendrel läuft schon.\n",
                            "no display: status 1: fendrel: /", "/super-fendrel/: Super Fendrel is already running.\n",
                            "playtest: status 2: playtest: another copy of the game is using /"}) {
@@ -144,38 +200,131 @@ TEST(Desktop, RunsOnceOnADataFolderAndSaysSoInThePlayersLanguage) {
   }
 }
 
-// The data folder refuses writes for real through the first start, and takes them again before the program is ended.
-TEST(Desktop, StoresWhatTheDiskRefusedAsTheSystemEndsIt) {
-  const playtest::TemporaryFolder home;
-  const std::string data = home.getPath() + "/super-fendrel";
+/// The game as tests/hosts/ended.sh started it, on an X server of its own.
+struct Started {
+  std::string display;
+  pid_t game = 0;
+  ::Window window = 0;
+  pid_t server = 0;
+};
+
+using Ending = std::function<void(const Started&)>;
+
+Ending bySignal(int number) {
+  return [number](const Started& started) { kill(started.game, number); };
+}
+
+/// A request of another program's, which the X server has taken once this returns.
+Ending byRequest(void (*request)(Display*, ::Window)) {
+  return [request](const Started& started) {
+    Display* display = XOpenDisplay(started.display.c_str());
+    ASSERT_TRUE(display) << started.display;
+    request(display, started.window);
+    XSync(display, False);
+    XCloseDisplay(display);
+  };
+}
+
+/// What a window manager sends when the player closes the window.
+void closeWindow(Display* display, ::Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+/// Once the game has gone to the background, where it draws nothing and asks nothing of the window.
+void hideAndDestroy(Display* display, ::Window window) {
+  XUnmapWindow(display, window);
+  XSync(display, False);
+  usleep(500'000);
+  XDestroyWindow(display, window);
+}
+
+/// Runs ended.sh on a data folder in the home given that refuses writes until the game is to end, and ends it so.
+/// What the script said, and its status.
+Outcome endAsRefused(const std::string& home, const Ending& end, bool wholeScreen) {
+  const std::string data = home + "/super-fendrel";
   std::filesystem::create_directories(data);
   RefusingDisk disk(data, RefusingDisk::Kind::ReadOnly);
-  ASSERT_TRUE(disk.isMounted()) << "it mounts in a namespace of its own, which takes root or user namespaces";
+  if (!disk.isMounted()) return {-1, "it mounts in a namespace of its own, which takes root or user namespaces"};
   disk.refuse();
-  const std::string command = "PATH='" + kPrograms.native() + "':$PATH xvfb-run -a -s '-screen 0 800x600x24' sh " +
-                              projectPath("tests/hosts/terminated.sh") + ' ' + home.getPath() + " 2>&1";
+  const std::string command = "PATH='" + kPrograms.native() + "':$PATH sh " + projectPath("tests/hosts/ended.sh") +
+                              ' ' + home + (wholeScreen ? "" : " window") + " 2>&1";
   FILE* script = popen(command.c_str(), "r");
   std::string said;
   for (std::array<char, 4096> line{}; std::fgets(line.data(), line.size(), script);) {
     said += line.data();
-    if (std::string_view(line.data()) != "refused\n") continue;
+    Started started;
+    std::istringstream words(line.data());
+    std::string word;
+    if (!(words >> word >> started.display >> started.game >> started.window >> started.server) || word != "refused")
+      continue;
     disk.allow();
-    std::ofstream(home.getPath() + "/allowed");
+    end(started);
   }
-  EXPECT_EQ(pclose(script), 0) << said;
-  EXPECT_NE(said.find("refused\nended\n"), std::string::npos) << said;
+  return {pclose(script), said};
+}
 
-  // The first start's gold and the day's tasks, and the language that it settled on.
+/// With the status and the line given, and never in Xlib's words.
+void expectEnded(const Outcome& script, int status, const std::string& says, const std::string& way) {
+  EXPECT_EQ(script.status, 0) << way << '\n' << script.output;
+  EXPECT_NE(script.output.find(engine::format("ended with %d\n", status)), std::string::npos) << way << '\n'
+                                                                                              << script.output;
+  EXPECT_NE(script.output.find(says), std::string::npos) << way << '\n' << script.output;
+  for (const char* xlibs : {"X connection to", "XIO", "X Error of failed request"}) {
+    EXPECT_EQ(script.output.find(xlibs), std::string::npos) << way << '\n' << script.output;
+  }
+}
+
+/// The first start's gold and the day's tasks, the language that it settled on, and the whole screen if it was chosen.
+void expectKept(const std::string& data, const std::string& way, bool wholeScreen) {
   const auto save = SaveDatabase::open(data + "/data.db", build::kSavePassword);
   std::optional<double> gold;
   std::optional<std::string> tasks;
   ASSERT_TRUE(save && save->read(static_cast<int>(SaveKey::Gold), gold) &&
-              save->read(static_cast<int>(SaveKey::DailyTasks), tasks));
-  EXPECT_EQ(gold, 5000);
-  EXPECT_NE(tasks.value_or(""), "");
-  std::ifstream settings(data + "/settings.xml");
-  EXPECT_NE(std::string(std::istreambuf_iterator<char>(settings), {}).find(R"(key="game_language_2")"),
-            std::string::npos);
+              save->read(static_cast<int>(SaveKey::DailyTasks), tasks))
+      << way;
+  EXPECT_EQ(gold, 5000) << way;
+  EXPECT_NE(tasks.value_or(""), "") << way;
+  std::ifstream file(data + "/settings.xml");
+  const std::string settings(std::istreambuf_iterator<char>(file), {});
+  EXPECT_NE(settings.find(R"(key="game_language_2")"), std::string::npos) << way << '\n' << settings;
+  EXPECT_EQ(settings.find(R"(<setting key="fullscreen" value="true"/>)") != std::string::npos, wholeScreen)
+      << way << '\n'
+      << settings;
+}
+
+// The data folder refuses writes for real through the first start and the switch to the whole screen, and takes them
+// again before the game is ended, in each way that a player, the system or another program may end it. The X server
+// leaves the game no time to ask: it ends at once, with a line of its own. The last column: the player switched to
+// the whole screen.
+TEST(Desktop, StoresWhatTheDiskRefusedHoweverItEnds) {
+  constexpr const char* kGone = "fendrel: lost the connection to the X server :";
+  const std::tuple<const char*, Ending, int, const char*, bool> ends[] = {
+      {"SIGTERM", bySignal(SIGTERM), 0, "", true},
+      {"SIGINT", bySignal(SIGINT), 0, "", true},
+      {"SIGHUP, as the terminal closes", bySignal(SIGHUP), 0, "", true},
+      {"SIGQUIT", bySignal(SIGQUIT), 0, "", true},
+      {"the window's close", byRequest(closeWindow), 0, "", true},
+      {"the X server's end", [](const Started& started) { kill(started.server, SIGTERM); }, 1, kGone, true},
+      {"xkill", byRequest([](Display* display, ::Window window) { XKillClient(display, window); }), 1, kGone, true},
+      {"another program destroying the window",
+       byRequest([](Display* display, ::Window window) { XDestroyWindow(display, window); }), 1, "; the game ends\n",
+       true},
+      // In a window: SDL asks something of a hidden whole screen, which meets the X server's refusal.
+      {"another program hiding the window and destroying it", byRequest(hideAndDestroy), 1,
+       "fendrel: another program destroyed the window; the game ends\n", false},
+  };
+  for (const auto& [way, end, status, says, wholeScreen] : ends) {
+    const playtest::TemporaryFolder home;
+    expectEnded(endAsRefused(home.getPath(), end, wholeScreen), status, says, way);
+    expectKept(home.getPath() + "/super-fendrel", way, wholeScreen);
+  }
 }
 
 TEST(Desktop, OpensAsLargeAWindowAsTheScreenHoldsAtTheDesignsShape) {

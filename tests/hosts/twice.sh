@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the real desktop program on the X display, and while it runs, on the same data folder, a second copy for a
 # German speaker, the same with no display, and a playtest. None of them touches the folder: the second says in a
-# message box that the game is already running and exits once it is closed. Killed, the first lets go of the folder.
+# message box that the game is already running, which the test looks at, and exits once it is closed. Killed, the first lets go of the folder.
 set -eu
 data=$XDG_DATA_HOME/super-fendrel
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
@@ -32,6 +32,12 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [ -n "$box" ] || echo "no message box"
+# The test looks at what the box shows, and says so.
+echo "box $DISPLAY ${XAUTHORITY:-none} $box $PWD"
+for _ in $(seq 100); do
+  [ -e looked ] && break
+  sleep 0.1
+done
 xdotool key --window "$box" Return 2>/dev/null
 status=0
 wait $second || status=$?

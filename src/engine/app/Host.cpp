@@ -38,8 +38,7 @@ Host::Host(std::unique_ptr<Application> application, const std::string& dataFold
 }
 
 Host::~Host() {
-  Worker::stopAll();
-  if (_launched) _application->onEnd();
+  end();
   Director::get().shutDown();
 }
 
@@ -62,6 +61,12 @@ void Host::setInBackground(bool inBackground) {
 void Host::setFocused(bool focused) {
   if (std::exchange(_focused, focused) == focused) return;
   focused ? _application->onFocusGained() : _application->onFocusLost();
+}
+
+void Host::end() {
+  if (std::exchange(_ended, true)) return;
+  Worker::stopAll();
+  if (_launched) _application->onEnd();
 }
 
 std::optional<Size> parseWindowSize(const std::string& text) {

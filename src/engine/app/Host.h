@@ -29,6 +29,9 @@ class Host {
   bool isInBackground() const { return _inBackground; }
   /// Whether the window takes the keys; a host without one always has them. Saying the same twice does nothing.
   void setFocused(bool focused);
+  /// Ends the game, once, whichever path comes first: lets the workers go, then gives the game its last chance to store
+  /// what waits. It needs no display, so it also serves where the X server is gone. The destructor ends it too.
+  void end();
 
  private:
   std::unique_ptr<Application> _application;
@@ -37,6 +40,7 @@ class Host {
   bool _launched = false;
   bool _inBackground = false;
   bool _focused = true;
+  bool _ended = false;
 };
 
 /// A window's size from a text such as "1280x720"; nothing when it is no such text or no usable size.

@@ -26,17 +26,20 @@ int openLockFile(const std::string& folder) {
 FolderInUse::FolderInUse(const std::string& folder)
     : std::runtime_error("another copy of the game is using " + folder), folder(folder) {}
 
-// Both a file in it and the folder itself: a network file system locks only a file opened for writing, and a folder
-// that refuses writes may lack the file, though it locks itself. Where one cannot be locked, the other is.
+// Both the folder itself and a file in it: a network file system locks only a file opened for writing, and a folder
+// that refuses writes may lack the file, though it locks itself. Where one cannot be locked, the other is. The folder
+// comes first, so that a second copy finds it held before it would make a lock file that is missing.
 FolderLock::FolderLock(const std::string& folder) {
-  for (const int opened : {openLockFile(folder), open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}) {
-    if (opened >= 0) _descriptors.push_back(opened);
-  }
-  for (const int descriptor : _descriptors) {
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) continue;
-    for (const int opened : _descriptors) close(opened);
-    throw FolderInUse(withSlash(folder));
-  }
+  hold(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
+  hold(openLockFile(folder), folder);
+}
+
+void FolderLock::hold(int descriptor, const std::string& folder) {
+  if (descriptor < 0) return;
+  _descriptors.push_back(descriptor);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  for (const int opened : _descriptors) close(opened);
+  throw FolderInUse(withSlash(folder));
 }
 
 FolderLock::~FolderLock() {

@@ -18,14 +18,17 @@ struct FolderInUse : std::runtime_error {
 /// starts inherits. So one folder of saves and settings serves one game at a time.
 class FolderLock {
  public:
-  /// Throws FolderInUse when another process holds the folder. One that is not there, or is a file, cannot be locked
-  /// and is not, since no program can write there either.
+  /// Throws FolderInUse, having written nothing, when another process holds the folder. One that is not there, or is a
+  /// file, cannot be locked and is not, since no program can write there either.
   explicit FolderLock(const std::string& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
+  /// Keeps an opened descriptor, if it is one, and locks it. Throws, having closed every one, where another holds it.
+  void hold(int descriptor, const std::string& folder);
+
   std::vector<int> _descriptors;
 };
 
