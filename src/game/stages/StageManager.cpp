@@ -72,6 +72,14 @@ StageData StageManager::getRawStageData(int zone, int stage) {
   return entry->second;
 }
 
+bool StageManager::readRecordsAgain() {
+  // Each record that was read is in the cache: only the others reach the save.
+  for (int zone = 0; zone < kZoneCount; ++zone) {
+    for (int stage = 0; stage < kStagesPerZone; ++stage) getRawStageData(zone, stage);
+  }
+  return _unreadRecords.empty();
+}
+
 StageData StageManager::getStageData(int zone, int stage) {
   StageData data = getRawStageData(zone, stage);
   if (zone >= kZoneCount) {

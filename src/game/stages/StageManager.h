@@ -25,6 +25,9 @@ class StageManager : public Singleton<StageManager> {
   StageData getRawStageData(int zone, int stage);
   /// The record, with a zone's first stage unlocked once the zone before it is finished.
   StageData getStageData(int zone, int stage);
+  /// Reads again each record that could not be read. True when every record is read: until then, what shows a record
+  /// shows its fallback, and follows it once this says so.
+  bool readRecordsAgain();
   void setStageData(int zone, int stage, const StageData& data);
   /// The record that the last setStageData() replaced, or else the present one.
   StageData getPreStageData(int zone, int stage);

@@ -19,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextNode.h"
+#include "engine/widgets/Widget.h"
 #include "game/core/BroadcastEvent.h"
 #include "game/core/JSONParser.h"
 #include "game/data/InventoryManager.h"
@@ -394,6 +395,33 @@ TEST_F(LockedSaveTest, AStagesGoldFollowsTheBalanceOnceItCanBeRead) {
   broadcast(events::kEarnCoin);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(shown(), "5202");
+}
+
+// Held for the whole start, and let go while the stage map shows: its locks and stars follow the records once read.
+TEST_F(LockedSaveTest, TheStageMapFollowsTheRecordsOnceTheyCanBeRead) {
+  const std::string file = _data.getPath() + "/data.db";
+  {
+    const auto save = SaveDatabase::open(file, build::kSavePassword);
+    save->write(StageManager::getSaveIndex(0, 0),
+                std::string(R"({"highScore":900,"finishTime":90,"isUnlocked":true,"stars":[2,2,0]})"));
+    save->write(StageManager::getSaveIndex(0, 1), std::string(R"({"isUnlocked":true,"stars":[0,0,0]})"));
+  }
+  OtherProgram other(file);
+  ASSERT_TRUE(other.holdsTheLock());
+  testing::internal::CaptureStderr();
+  _game.emplace(playtest::Options{.dataFolder = _data.getPath()});
+  play("until ready true");
+  navigation::openStageMap();
+  play("wait 30");
+  const auto second = [] { return CommonLayer::_instance->findDescendant<engine::Widget>("stage2"); };
+  const auto starCount = [] { return CommonLayer::_instance->require<engine::TextNode>("textStar")->getText(); };
+  ASSERT_NE(second(), nullptr);
+  EXPECT_FALSE(second()->isEnabled()) << "the fallback, while the save is held";
+  other.letGo();
+  play("wait 90");
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(second()->isEnabled());
+  EXPECT_EQ(starCount(), "2/15");
 }
 
 // Held from just before the goal until the player has left the stage: the coins wait for the balance, and are added.

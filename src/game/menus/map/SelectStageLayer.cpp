@@ -23,6 +23,8 @@ constexpr float kArrowBobSeconds = 0.2f;
 constexpr Size kVideoButtonSize{136, 105};
 constexpr Vec2 kVideoButtonPosition{1200, -80};
 constexpr int kStarsPerZone = StageManager::kStagesPerZone * StageData::kStarCount;
+constexpr const char* kRereadKey = "reread";
+constexpr float kRereadSeconds = 1;  // a read of a save that another program holds gives up at once: a try costs little
 
 }  // namespace
 
@@ -39,6 +41,7 @@ bool SelectStageLayer::init(bool fromHome) {
   _pageView->runAction(act::moveTo(kSlideSeconds, window.center(), ease::sineOut));
   initStageUI(fromHome);
   addVideoButton();
+  if (!StageManager::_singleton->readRecordsAgain()) followRecords();
   return true;
 }
 
@@ -106,9 +109,22 @@ void SelectStageLayer::gotoStage(int zone, int stage, bool scroll) {
   if (zone == _page) _maps[zone]->gotoStage(stage);
 }
 
+void SelectStageLayer::followRecords() {
+  scheduleOnce(kRereadKey, kRereadSeconds, [this] {
+    if (!StageManager::_singleton->readRecordsAgain()) return followRecords();
+    if (_page == kNoPage) return;
+    _maps[_page]->activeMap(false);
+    showStarCount(_page);
+  });
+}
+
+void SelectStageLayer::showStarCount(int zone) {
+  require<engine::TextNode>("textStar")->setText(format("%d/%d", _maps[zone]->getStarCount(), kStarsPerZone));
+}
+
 void SelectStageLayer::showTitle(int zone) {
   require<engine::TextNode>("textName")->setText(localized(format("zone_%d_name", zone + 1)));
-  require<engine::TextNode>("textStar")->setText(format("%d/%d", _maps[zone]->getStarCount(), kStarsPerZone));
+  showStarCount(zone);
 
   const float width = engine::winSize().width;
   Node* title = require("titleNode");

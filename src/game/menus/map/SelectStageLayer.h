@@ -33,7 +33,10 @@ class SelectStageLayer : public BaseLayer {
   engine::Button* setUpArrow(std::string_view name, int direction);
   void initStageUI(bool fromHome);
   void addVideoButton();
+  /// While a record cannot be read, the page shows its fallback, and follows it once it can.
+  void followRecords();
   void showTitle(int zone);
+  void showStarCount(int zone);
   void setButtonArrowState();
 
   StagePageView* _pageView = nullptr;
