@@ -33,6 +33,8 @@ FreeGemVideo::FreeGemVideo(Node& button, std::string screenName)
 }
 
 void FreeGemVideo::propose() {
+  // A count that could not be read says nothing of whether a video is left today.
+  if (!SaveManager::_singleton->readInt(SaveKey::FreeGemVideos, kVideosPerDay)) return menu::tellUnreadable();
   if (!pelmora::admob::hasRewarded(kRewardedSlot)) return menu::showMessage(localized("No Ads Available"));
   const auto onClosed = [self = RefPtr(this)](bool rewarded) {
     if (rewarded) self->onFreeGemVideoRewarded();

@@ -369,6 +369,11 @@ TEST_F(LockedSaveTest, ABalanceThatCannotBeReadIsNotZeroAndIsShownOnceRead) {
     EXPECT_EQ(counter("txtGold"), "") << "no balance, rather than a false one";
     play("tap okButton; wait 30");
   }
+  // Nor is a day's count of free videos that cannot be read taken for its fallback.
+  navigation::openHome();
+  play("wait 30; tap btnWatch; wait 30");
+  EXPECT_EQ(topMessage(), localized("save_unreadable"));
+  play("tap okButton; wait 30");
   other.letGo();
   play("wait 90");
   testing::internal::GetCapturedStderr();
