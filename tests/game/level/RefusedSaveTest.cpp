@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -274,6 +275,29 @@ class OtherProgram {
   int _letGo = -1;
   bool _locked = false;
 };
+
+// Each opening derives the key, which is slow: a start on a save that another program holds opens it once, and reads it
+// through that one opening once it is let go.
+TEST_F(LockedSaveTest, IsOpenedOnceThroughAStartWhileItIsHeld) {
+  const std::string file = _data.getPath() + "/data.db";
+  SaveDatabase::open(file, build::kSavePassword)->write(static_cast<int>(SaveKey::Gold), 5200.0);
+  OtherProgram other(file);
+  ASSERT_TRUE(other.holdsTheLock());
+  const int openings = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  // With its closings, which keep the system from folding openings that follow one another into one.
+  ASSERT_GE(inotify_add_watch(openings, file.c_str(), IN_OPEN | IN_CLOSE), 0);
+  testing::internal::CaptureStderr();
+  _game.emplace(playtest::Options{.dataFolder = _data.getPath()});
+  play("until ready true");
+  other.letGo();
+  play("wait 2; expect gold 5200");
+  testing::internal::GetCapturedStderr();
+
+  int opened = 0;
+  for (inotify_event event{}; read(openings, &event, sizeof event) == sizeof event;) opened += event.mask == IN_OPEN;
+  close(openings);
+  EXPECT_EQ(opened, 1);
+}
 
 // Every read at the start fails; the lock is let go before a stage is played and won.
 TEST_F(LockedSaveTest, IsReadOnceLetGoAndNothingEarnedIsUndone) {
