@@ -45,12 +45,14 @@ int onLoss(Display* display) { endForX(std::string("lost the connection to the X
 }
 
 /// SDL says nothing when another program destroys its window, which no request of the game's meets while it is hidden.
+/// Every X event comes here as it arrives, and none of them goes on to the game's queue.
 int onEvent(void* /*unused*/, SDL_Event* event) {
-  if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
+  if (event->type != SDL_SYSWMEVENT) return 1;
+  if (event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& happened = event->syswm.msg->msg.x11.event;
   if (happened.type == DestroyNotify && happened.xdestroywindow.window == getDrawnWindow())
     endForX("another program destroyed the window");
-  return 1;
+  return 0;
 }
 
 }  // namespace
@@ -61,11 +63,11 @@ XFailures::XFailures(std::function<void()> end) : _end(std::move(end)) {
   lossHandlerBefore = XSetIOErrorHandler(onLoss);
   SDL_InitSubSystem(SDL_INIT_EVENTS);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  SDL_AddEventWatch(onEvent, nullptr);
+  SDL_SetEventFilter(onEvent, nullptr);
 }
 
 XFailures::~XFailures() {
-  SDL_DelEventWatch(onEvent, nullptr);
+  SDL_SetEventFilter(nullptr, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
   XSetIOErrorHandler(lossHandlerBefore);

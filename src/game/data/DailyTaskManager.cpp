@@ -38,10 +38,6 @@ TaskTargetType drawFrom(std::span<const TaskTargetType> pool) {
   return pool[engine::random::between(0, static_cast<int>(pool.size()) - 1)];
 }
 
-std::optional<TaskLevel> levelOf(const TaskInfo& task, int index) {
-  return index >= 0 && index < std::ssize(task.levels) ? std::optional(task.levels[index]) : std::nullopt;
-}
-
 const SingletonInstance<DailyTaskManager> instance;
 
 }  // namespace
@@ -109,7 +105,7 @@ int DailyTaskManager::getDailyTaskStatus() {
   int claimable = 0;
   for (const auto& [id, entry] : _dailyTasks) {
     const Progress progress = Progress::of(entry);
-    if (const auto level = levelOf(getTaskInfoById(id), progress.level)) {
+    if (const auto level = getTaskInfoById(id).getLevel(progress.level)) {
       ++unfinished;
       if (progress.value >= level->target) ++claimable;
     }
@@ -128,7 +124,7 @@ Commons::Outcome DailyTaskManager::claimReward(const std::string& id) {
   claim.onRollBack([this, id, progress] { _dailyTasks[id] = progress.toValue(); });
 
   saveData();
-  const auto level = levelOf(getTaskInfoById(id), progress.level);
+  const auto level = getTaskInfoById(id).getLevel(progress.level);
   if (!level) return Commons::Outcome::Made;
   const Commons::Outcome outcome = Commons::claimReward(level->rewardType, level->reward);
   // Neither the reward nor the next level, then.
@@ -159,7 +155,7 @@ void DailyTaskManager::onReciveBroadcastEvent(const std::string&, const Value& p
   const Progress before = Progress::of(_dailyTasks[id]);
   addProgress(id, payload["value"].asInt());
 
-  const auto level = levelOf(getTaskInfoById(id), before.level);
+  const auto level = getTaskInfoById(id).getLevel(before.level);
   const bool justReached =
       level && before.value < level->target && level->target <= Progress::of(_dailyTasks[id]).value;
   if (justReached) addProgress(idOf(CompleteTask), 1);

@@ -24,6 +24,11 @@ struct TaskInfo {
   std::vector<TaskLevel> levels;
   std::string goScreen;
   int goStage = -1;  ///< 5 x zone + stage, both from 0
+
+  /// Empty before the first rung and past the last.
+  std::optional<TaskLevel> getLevel(int index) const {
+    return index >= 0 && index < std::ssize(levels) ? std::optional(levels[index]) : std::nullopt;
+  }
 };
 
 /// Today's five tasks. It counts what play reports on the bus, and keeps that in memory until saveData().

@@ -232,19 +232,21 @@ bool SaveManager::storeWaiting() {
 
 int SaveManager::getInt(SaveKey key, int fallback) { return engine::Value(getDouble(key, fallback)).asInt(); }
 
+template <typename T>
+std::optional<T> SaveManager::ifRead(int key, T value) const {
+  return isUnreadable(key) ? std::nullopt : std::optional(std::move(value));
+}
+
 std::optional<int> SaveManager::readInt(SaveKey key, int fallback) {
-  const int value = getInt(key, fallback);
-  return isUnreadable(key) ? std::nullopt : std::optional(value);
+  return ifRead(static_cast<int>(key), getInt(key, fallback));
 }
 
 std::optional<std::string> SaveManager::readString(SaveKey key, const std::string& fallback) {
-  std::string text = getString(key, fallback);
-  return isUnreadable(key) ? std::nullopt : std::optional(std::move(text));
+  return ifRead(static_cast<int>(key), getString(key, fallback));
 }
 
 std::optional<std::string> SaveManager::readString(int key, const std::string& fallback) {
-  std::string text = getString(key, fallback);
-  return isUnreadable(key) ? std::nullopt : std::optional(std::move(text));
+  return ifRead(key, getString(key, fallback));
 }
 
 void SaveManager::addWhenReadable(SaveKey key, int gain) {

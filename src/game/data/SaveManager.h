@@ -139,6 +139,9 @@ class SaveManager : public Singleton<SaveManager> {
   void write(int key, const T& value);
   bool store(int key, const Stored& value);
   bool storeUnsaved();
+  /// The value just read of the key, unless that read failed.
+  template <typename T>
+  std::optional<T> ifRead(int key, T value) const;
   /// Adds what was earned for the key while it could not be read to the value just read.
   void addOwed(int key, std::optional<double>& value);
   /// Each refused write is named, once for a run of them: until a write works again.

@@ -66,9 +66,8 @@ Node* QuestLayer::addItem(const std::string& id, const Value& progress) {
   // A task without levels has no target or reward to show.
   if (task.name.empty() || task.levels.empty()) return nullptr;
   auto* row = create<QuestRow>(task, progress);
-  const int level = progress[DailyTaskManager::kCurrentLevel].asInt();
-  const bool paysGems =
-      level >= 0 && level < std::ssize(task.levels) && task.levels[level].rewardType == RewardType::Gem;
+  const std::optional<TaskLevel> level = task.getLevel(progress[DailyTaskManager::kCurrentLevel].asInt());
+  const bool paysGems = level && level->rewardType == RewardType::Gem;
   row->setOnCollect([this, id, currency = paysGems ? SaveKey::Gem : SaveKey::Gold] {
     ui::playClickSound();
     menu::tellOutcome(DailyTaskManager::_singleton->claimReward(id), currency);
